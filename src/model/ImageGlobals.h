@@ -1,0 +1,50 @@
+#pragma once
+// The global parameter image, its copies, and the selection and link state.
+// While a communication thread exists, every write of the shared parts takes
+// its link mutex.
+
+#include "model/ParamImage.h"
+
+#include <array>
+#include <atomic>
+
+extern ProgramBlock CurProgram;       // the live program every window edits
+extern ProgramBlock SentProgram;      // what the processor was last sent or read
+extern SysData CurSysData;
+extern SysData SentSysData;
+extern ProgramBlock DefaultProgram;   // start-up defaults, source of the EQ reset
+extern ProgramBlock ByPassCopy;       // gains saved while a whole EQ is bypassed
+extern ProgramBlock BandByPassCopy;   // band gains saved by per-band bypass and PEQ/GEQ
+extern std::array<ProgramBlock, 6> MCUPresetBlocks;   // index 0 = stored program 1
+extern SysData InitSysData;
+extern ChannelBlock ChannelCopyBuf;
+extern MusicBlock MusicCopyBuf;
+
+// Settings.
+extern float ScaleFactor;
+enum DelayUnitCode { DelayUnitMs = 4, DelayUnitCm = 5, DelayUnitInch = 6 };
+extern int DelayUnit;
+extern int TempSetting;   // air temperature in °C + 50
+extern int OutCHCount;
+extern int EQBandCount;
+extern int DeviceMode;
+
+// Selection, link and state.
+extern int CurOutCH;
+extern int CurEQBand;
+extern std::array<int, OutChannelMax> LinkGroupID;
+extern int MusicLinkGroup;
+extern Byte RLLinkActive;
+extern std::array<Byte, OutChannelMax> CurveShowFlags;
+extern std::atomic<bool> UsbLinked;
+extern std::atomic<bool> UsbOpened;
+extern std::atomic<int> UpgradeMode;
+extern Byte UpgradeRunning;
+extern int UpgradeDeviceIndex;
+extern std::atomic<bool> BusyFlag;
+extern int CurMCUPresetID;
+extern std::array<Byte, ProgramHead::NameFieldSize> PresetNameBuf;
+
+constexpr int LampValueCount = 30;
+enum LampIndex { LampInputSource = 0, LampMainGainFirst = 2, LampMasterMute = 14 };
+extern std::array<int, LampValueCount> LampData;

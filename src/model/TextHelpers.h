@@ -1,0 +1,28 @@
+#pragma once
+// Text in and out of the image's fixed-width GBK fields, and small file and
+// picture helpers.
+
+#include <QByteArray>
+#include <QPixmap>
+#include <QString>
+
+#include "model/ParamImage.h"
+
+class QTextCodec;
+
+// The program's own locale text codec, with which names from the processor and
+// cut texts are decoded: UTF-8 at start, later GBK or GB2312. Qt's locale codec
+// stays UTF-8, since it also encodes file names here.
+QTextCodec* LocaleTextCodec();
+void SetLocaleTextCodec(const char* name);
+
+QByteArray QStringToGBK(const QString& text);
+QString GBKToQString(const QByteArray& bytes);
+// Writes the text's GBK bytes into a field of n bytes, zero padded, last byte 0;
+// false (field untouched) when the text needs n bytes or more.
+bool SetFixedText(Byte* field, int n, const QString& text);
+QString FixedTextToQString(const Byte* field, int n);
+// The text cut to n GBK bytes; a two-byte character is never split.
+QString CutGBKText(const QString& text, int n);
+bool IsDirExist(const QString& path);
+QPixmap LoadScaledPixmap(const QString& resourcePath);

@@ -1,0 +1,41 @@
+#pragma once
+// main() for the test executables: every run gets a fresh HOME, configuration
+// and runtime folder, so no test touches the user's files or settings.
+
+#include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstdlib>
+
+namespace testsupport {
+inline void IsolateFromUser(const QTemporaryDir& home)
+{
+    const QByteArray root = home.path().toLocal8Bit();
+    qputenv("HOME", root);
+    qputenv("XDG_CONFIG_HOME", root + "/.config");
+    qputenv("XDG_DATA_HOME", root + "/.local/share");
+    qputenv("XDG_RUNTIME_DIR", root + "/run");
+    qputenv("TAVRIK_VHID_DIR", root + "/vhid");
+    QDir(home.path()).mkpath(QStringLiteral("run"));
+    QFile::setPermissions(home.path() + QStringLiteral("/run"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path() + QStringLiteral("/.config"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path() + QStringLiteral("/.config"));
+}
+}
+
+#define TAVRIK_TEST_MAIN(TestClass)                                   \
+    int main(int argc, char** argv)                                   \
+    {                                                                 \
+        QTemporaryDir home;                                           \
+        if (!home.isValid())                                          \
+            return EXIT_FAILURE;                                      \
+        testsupport::IsolateFromUser(home);                           \
+        qputenv("QT_QPA_PLATFORM", "offscreen");                      \
+        QApplication app(argc, argv);                                 \
+        TestClass tc;                                                 \
+        QTEST_SET_MAIN_SOURCE_PATH                                    \
+        return QTest::qExec(&tc, argc, argv);                         \
+    }
