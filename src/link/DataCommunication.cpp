@@ -1,0 +1,72 @@
+#include "link/DataCommunication.h"
+
+#include "link/BufDataProce.h"
+#include "link/FrameBuilder.h"
+#include "link/SendQueue.h"
+#include "model/ParamImage.h"
+
+DataCommunication::DataCommunication(QObject* parent)
+    : QThread(parent)
+    , detector_(new BufDataProce)
+{
+}
+
+DataCommunication::~DataCommunication()
+{
+    requestInterruption();
+    quit();
+    wait();
+    delete detector_;
+}
+
+bool DataCommunication::StartLink()
+{
+    QMutexLocker lock(&LinkMutex);
+    ClearSendQueue();
+    AddReadCmd(Frame::TypeSystem, SysId::Version, 0, Frame::LiveProgram, 0);
+    return true;
+}
+
+bool DataCommunication::ReadAllData()
+{
+    static constexpr int SystemReads[] = {SysId::Input, SysId::Output, SysId::ChTypes, SysId::CurPreset, SysId::Power};
+    progressCounter_ = 0;
+    for (int id : SystemReads)
+        AddReadCmd(Frame::TypeSystem, id, 0, Frame::LiveProgram, ++progressCounter_);
+    for (int program = Frame::LiveProgram; program <= Frame::StoredProgramCount; ++program)
+        AddReadCmd(Frame::TypeSystem, SysId::Name, 0, program, ++progressCounter_);
+    for (int channel = 0; channel < OutChannelMax; ++channel)
+        AddReadCmd(Frame::TypeOutput, channel, Frame::ItemWholeBlock, Frame::LiveProgram, ++progressCounter_);
+    return true;
+}
+
+namespace {
+int WriteLength(int type, int id, bool whole)
+{
+    switch (type) {
+    case Frame::TypeOutput: return whole ? Frame::PayloadChannelBlock : Frame::PayloadItem;
+    case Frame::TypeMusic: return whole ? Frame::PayloadMusicBlock : Frame::PayloadItem;
+    case Frame::TypeSystem: return id == SysId::Name ? Frame::PayloadName : Frame::PayloadItem;
+    case Frame::TypeWide: return Frame::PayloadName;
+    default: return Frame::PayloadItem;
+    }
+}
+
+void Enqueue(int progress)
+{
+    FrameQueue.append(BuildCmdFrame());
+    FrameNumList.append(progress);
+}
+}
+
+void DataCommunication::AddWriteCmd(int type, int id, int item, int program, bool whole, int progress)
+{
+    FrameHead.fill(Frame::CmdWrite, type, id, item, program, WriteLength(type, id, whole));
+    Enqueue(progress);
+}
+
+void DataCommunication::AddReadCmd(int type, int id, int item, int program, int progress)
+{
+    FrameHead.fill(Frame::CmdRead, type, id, item, program, Frame::PayloadItem);
+    Enqueue(progress);
+}

@@ -1,0 +1,112 @@
+#include "link/FrameBuilder.h"
+
+#include "model/ImageGlobals.h"
+
+#include <algorithm>
+
+FrameHeader FrameHead;
+
+void FrameHeader::fill(Frame::Byte cmd, int type, int id, int item, int program, int len)
+{
+    bytes[Frame::CommandOffset] = cmd;
+    bytes[Frame::ConstantOffset] = Frame::HeaderConstant;
+    bytes[Frame::ProgramOffset] = Frame::Byte(program);
+    bytes[Frame::TypeOffset] = Frame::Byte(type);
+    bytes[Frame::IdOffset] = Frame::Byte(id);
+    bytes[Frame::ItemOffset] = Frame::Byte(item);
+    bytes[Frame::ZeroOffset] = 0;
+    bytes[Frame::ZeroOffset + 1] = 0;
+    bytes[Frame::LengthOffset] = Frame::Byte(len & 0xFF);
+    bytes[Frame::LengthOffset + 1] = Frame::Byte((len >> 8) & 0xFF);
+}
+
+void InitFrameHead()
+{
+    for (int i = 0; i < Frame::SyncCount; ++i)
+        FrameHead.bytes[std::size_t(i)] = Frame::Sync;
+    FrameHead.bytes[Frame::SyncCount] = Frame::Start;
+    FrameHead.bytes[Frame::ConstantOffset] = Frame::HeaderConstant;
+}
+
+namespace {
+
+struct Source {
+    const Byte* data = nullptr;
+    int size = 0;
+};
+
+Source WholeOrItem(const Byte* block, int blockSize, int itemCount, int item, int length)
+{
+    if (length == blockSize)
+        return {block, blockSize};
+    if (item < itemCount)
+        return {block + item * ParamItemSize, ParamItemSize};
+    return {};
+}
+
+const ProgramBlock* StoredProgram(int program)
+{
+    return program >= 1 && program <= Frame::StoredProgramCount ? &MCUPresetBlocks[std::size_t(program - 1)]
+                                                                : nullptr;
+}
+
+// Where a write's payload comes from; nothing for frames whose payload is zero.
+Source WritePayloadSource(const FrameHeader& head)
+{
+    const int program = head.program();
+    const int id = head.id();
+    const int length = head.length();
+    switch (head.type()) {
+    case Frame::TypeOutput:
+        if (id >= OutChannelMax)
+            return {};
+        if (program == Frame::LiveProgram) {
+            const ChannelBlock& ch = SentProgram.channels[std::size_t(id)];
+            return WholeOrItem(ch.data(), ChannelBlock::Size, ChannelBlock::ItemCount, head.item(), length);
+        }
+        if (const ProgramBlock* stored = StoredProgram(program))
+            return {stored->channels[std::size_t(id)].data(), ChannelBlock::Size};
+        return {};
+    case Frame::TypeMusic:
+        if (program == Frame::LiveProgram)
+            return WholeOrItem(SentProgram.music.data(), MusicBlock::Size, MusicBlock::ItemCount, head.item(),
+                               length);
+        if (const ProgramBlock* stored = StoredProgram(program))
+            return {stored->music.data(), MusicBlock::Size};
+        return {};
+    case Frame::TypeSystem:
+        if (id == SysId::Name) {
+            // The live name comes from the current image: names are never compared.
+            const ProgramBlock* named = program == Frame::LiveProgram ? &CurProgram : StoredProgram(program);
+            return named ? Source{named->name(), ProgramHead::NameBytesSent} : Source{};
+        }
+        if (const Byte* item = SentSysData.item(id))
+            return {item, ParamItemSize};
+        return {};
+    default:
+        return {};
+    }
+}
+
+}
+
+QByteArray BuildCmdFrame()
+{
+    const int length = FrameHead.length();
+    QByteArray frame(length + Frame::Overhead, '\0');
+    auto* out = reinterpret_cast<Frame::Byte*>(frame.data());
+    std::copy_n(FrameHead.bytes.begin(), Frame::HeaderSize, out);
+
+    if (FrameHead.command() == Frame::CmdWrite) {
+        const Source src = WritePayloadSource(FrameHead);
+        if (src.data)
+            std::copy_n(src.data, std::min(src.size, length), out + Frame::PayloadOffset);
+    }
+
+    Frame::Byte check = 0;
+    for (int i = Frame::ChecksumFrom; i < Frame::PayloadOffset + length; ++i)
+        check ^= out[i];
+    out[Frame::PayloadOffset + length] = check;
+    out[Frame::PayloadOffset + length + 1] = Frame::End;
+    return frame;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Builds device frames from the header template and the parameter image.
+
+#include "link/FrameLayout.h"
+
+#include <QByteArray>
+#include <array>
+#include <cstdint>
+
+// Bytes 0..13 of the next frame, then the 8 zero bytes a read carries.
+struct FrameHeader {
+    std::array<Frame::Byte, Frame::HeaderSize + Frame::PayloadItem> bytes{};
+
+    Frame::Byte command() const { return bytes[Frame::CommandOffset]; }
+    Frame::Byte program() const { return bytes[Frame::ProgramOffset]; }
+    Frame::Byte type() const { return bytes[Frame::TypeOffset]; }
+    Frame::Byte id() const { return bytes[Frame::IdOffset]; }
+    Frame::Byte item() const { return bytes[Frame::ItemOffset]; }
+    int length() const { return bytes[Frame::LengthOffset] | (bytes[Frame::LengthOffset + 1] << 8); }
+
+    // Fills everything but the sync bytes, start byte and header constant.
+    void fill(Frame::Byte command, int type, int id, int item, int program, int length);
+};
+
+extern FrameHeader FrameHead;
+
+// Writes the sync bytes, start byte and header constant into FrameHead.
+void InitFrameHead();
+
+// The frame FrameHead describes, with its payload taken from the image:
+// the last-sent copies for parameters, the current live name for a name write.
+QByteArray BuildCmdFrame();

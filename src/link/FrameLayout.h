@@ -40,6 +40,7 @@ constexpr int ProgramOffset = 6;
 constexpr int TypeOffset = 7;
 constexpr int IdOffset = 8;
 constexpr int ItemOffset = 9;
+constexpr int ZeroOffset = 10;   // two zero bytes
 constexpr int LengthOffset = 12;
 constexpr int PayloadOffset = 14;
 constexpr int HeaderSize = 14;

@@ -1,0 +1,4 @@
+#include "link/UsbReport.h"
+
+UsbReport UsbInputReport{};
+UsbReport UsbOutputReport{};

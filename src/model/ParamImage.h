@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 using Byte = std::uint8_t;
@@ -19,6 +20,14 @@ inline void WriteU16(Byte* p, std::uint16_t v)
 }
 
 constexpr int ParamItemSize = 8;
+
+// Byte-for-byte equality of two image parts of one type.
+template <class T>
+bool SameBytes(const T& a, const T& b)
+{
+    static_assert(std::is_trivially_copyable_v<T>);
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 // One 8-byte unit: what a single write frame carries.
 struct ParamItem {

@@ -1,0 +1,62 @@
+#pragma once
+// Small helpers for tests that speak frames: hex text, reply frames, reports.
+
+#include "link/FrameLayout.h"
+#include "link/UsbReport.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace testsupport {
+
+// "72 72 EE" -> bytes; spaces are ignored.
+inline QByteArray Hex(const char* text) { return QByteArray::fromHex(QByteArray(text).replace(' ', "")); }
+
+inline QString ToHex(const QByteArray& bytes) { return QString::fromLatin1(bytes.toHex(' ').toUpper()); }
+
+// A frame as the processor sends it.
+inline QByteArray ReplyFrame(char command, int program, int type, int id, int item, const QByteArray& payload = {})
+{
+    QByteArray f;
+    f.append(3, char(Frame::Sync));
+    f.append(char(Frame::Start));
+    f.append(command);
+    f.append(char(Frame::HeaderConstant));
+    f.append(char(program));
+    f.append(char(type));
+    f.append(char(id));
+    f.append(char(item));
+    f.append(2, '\0');
+    f.append(char(payload.size() & 0xFF));
+    f.append(char(payload.size() >> 8));
+    f.append(payload);
+    char check = 0;
+    for (int i = Frame::ChecksumFrom; i < f.size(); ++i)
+        check ^= f[i];
+    f.append(check);
+    f.append(char(Frame::End));
+    return f;
+}
+
+// Stream bytes cut into 64-byte report data, the rest of the last one zero.
+inline QList<QByteArray> ToReportData(const QByteArray& stream)
+{
+    QList<QByteArray> reports;
+    for (int at = 0; at < stream.size(); at += Frame::ReportDataSize) {
+        QByteArray r = stream.mid(at, Frame::ReportDataSize);
+        r.append(Frame::ReportDataSize - r.size(), '\0');
+        reports.append(r);
+    }
+    return reports;
+}
+
+// Puts 64 data bytes into the input report, as a read from the device does.
+inline void LoadInputReport(const QByteArray& data)
+{
+    UsbInputReport.fill(0);
+    for (int i = 0; i < data.size() && i < Frame::ReportDataSize; ++i)
+        UsbInputReport[std::size_t(i + 1)] = Frame::Byte(data[i]);
+}
+
+}
