@@ -6,6 +6,8 @@
 
 #include <vector>
 
+Q_DECLARE_METATYPE(std::vector<int>)
+
 namespace {
 std::vector<int> Bytes(const Byte* p, int n) { return std::vector<int>(p, p + n); }
 std::vector<int> Item(const ParamItem& item) { return Bytes(item.bytes.data(), ParamItemSize); }
@@ -293,8 +295,6 @@ private slots:
         QVERIFY(!HasCHType());
     }
 };
-
-Q_DECLARE_METATYPE(std::vector<int>)
 
 TAVRIK_TEST_MAIN(TestDefaults)
 #include "test_defaults.moc"

@@ -1,0 +1,29 @@
+# The two entry points of a newcomer: `make run` and `make test`.
+BUILD_DIR ?= build
+CHECK_DIR ?= build-check
+JOBS ?= $(shell nproc)
+
+.PHONY: setup build run test clean
+
+setup:
+	@tools/install-deps.sh
+
+build: setup
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	@echo
+	@echo "Tavrik is built in $(BUILD_DIR)/ (library, substitute processor, tests)."
+	@echo "The main window is still to come; 'make test' runs everything that exists so far."
+
+# Every test, built with clang under AddressSanitizer and UndefinedBehaviorSanitizer,
+# including the fuzz runs.
+test: setup
+	@cmake -S . -B $(CHECK_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+	  -DTAVRIK_SANITIZE=ON -DTAVRIK_FUZZ=ON >/dev/null
+	@cmake --build $(CHECK_DIR) -j $(JOBS)
+	@cd $(CHECK_DIR) && ctest --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf $(BUILD_DIR) $(CHECK_DIR)
