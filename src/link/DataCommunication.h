@@ -46,7 +46,6 @@ public:
     bool ParseMusicData();
 
     const ReplyHeader& ReplyHead() const { return replyHead_; }
-    BufDataProce* detector() const { return detector_; }
 
     // Guards a transfer and every access to data shared with the GUI thread.
     QMutex LinkMutex;

@@ -8,14 +8,8 @@
 namespace ChType {
 constexpr int None = 0;
 constexpr int FrontLeftFull = 6;
-constexpr int FrontRightFull = 12;
-constexpr int RearLeftFull = 15;
-constexpr int RearRightFull = 18;
-constexpr int CentreTweeter = 19;
-constexpr int CentreFull = 21;
 constexpr int LeftSub = 22;
 constexpr int RightSub = 23;
-constexpr int Sub = 24;
 constexpr int NamedCount = 25;   // codes 0..24 have a name and a menu entry
 }
 

@@ -49,5 +49,4 @@ extern int CurMCUPresetID;
 extern std::array<Byte, ProgramHead::NameFieldSize> PresetNameBuf;
 
 constexpr int LampValueCount = 30;
-enum LampIndex { LampInputSource = 0, LampMainGainFirst = 2, LampMasterMute = 14 };
 extern std::array<int, LampValueCount> LampData;

@@ -112,7 +112,6 @@ struct ChannelSettings {
     static constexpr int DelayOffset = 4;
     static constexpr int EQModeOffset = 6;
     static constexpr int ExtraOffset = 7;   // travels with the item; nothing edits it
-    static constexpr std::uint16_t MaxGain = 600;
     static constexpr int DelaySamplesPerMs = 48;
 
     std::array<Byte, ParamItemSize> bytes{};
@@ -199,8 +198,6 @@ struct ProgramHead : ItemAddressing<ProgramHead> {
     static constexpr int NameBytesSent = 15;    // name bytes a name write carries
     static constexpr int NameTextWidth = 14;    // SetFixedText width: at most 13 GBK bytes
     static constexpr int NameBytesStored = 13;  // bytes a name reply stores
-    static constexpr int RecordsAFirstItem = 4;
-    static constexpr int RecordsBFirstItem = 23;
     static constexpr int ItemCount = 37;
     static constexpr int Size = ItemCount * ParamItemSize;
 
@@ -245,10 +242,7 @@ struct SysData {
     static constexpr int Size = 48;
     static constexpr std::array<int, 6> StoredIds{SysId::Input, SysId::Output, SysId::ChTypes,
                                                   SysId::ChTypesExt, SysId::CurPreset, SysId::Power};
-    static constexpr int MainGainCount = 6;   // sources 0..3, then two the status reply sets
-    static constexpr Byte LockedMarker = 0x83;
-    static constexpr int ChTypeCount = 10;    // outputs 1..6, then positions 7..10 (device mode 1)
-    static constexpr int DirectChTypes = 6;
+    static constexpr int DirectChTypes = 6;   // outputs 1..6; then positions 7..10 (device mode 1)
 
     ParamItem input;        // id 2
     ParamItem output;       // id 5
@@ -271,7 +265,7 @@ struct SysData {
     void setNoiseGate(Byte v) { output[3] = v; }
     Byte masterMute() const { return output[6]; }   // master output: 1 on, 0 muted
     void setMasterMute(Byte on) { output[6] = on; }
-    Byte lockMarker() const { return output[7]; }
+    Byte lockMarker() const { return output[7]; }   // 0x83: the processor is locked
     void setLockMarker(Byte v) { output[7] = v; }
     Byte chType(int i) const { return i < DirectChTypes ? chTypes[i] : chTypesExt[i - DirectChTypes]; }
     void setChType(int i, Byte t)
