@@ -16,8 +16,7 @@ void FrameHeader::fill(Frame::Byte cmd, int type, int id, int item, int program,
     bytes[Frame::ItemOffset] = Frame::Byte(item);
     bytes[Frame::ZeroOffset] = 0;
     bytes[Frame::ZeroOffset + 1] = 0;
-    bytes[Frame::LengthOffset] = Frame::Byte(len & 0xFF);
-    bytes[Frame::LengthOffset + 1] = Frame::Byte((len >> 8) & 0xFF);
+    WriteU16(&bytes[Frame::LengthOffset], std::uint16_t(len));
 }
 
 void InitFrameHead()
@@ -44,12 +43,6 @@ Source WholeOrItem(const Byte* block, int blockSize, int itemCount, int item, in
     return {};
 }
 
-const ProgramBlock* StoredProgram(int program)
-{
-    return program >= 1 && program <= Frame::StoredProgramCount ? &MCUPresetBlocks[std::size_t(program - 1)]
-                                                                : nullptr;
-}
-
 // Where a write's payload comes from; nothing for frames whose payload is zero.
 Source WritePayloadSource(const FrameHeader& head)
 {
@@ -64,20 +57,20 @@ Source WritePayloadSource(const FrameHeader& head)
             const ChannelBlock& ch = SentProgram.channels[std::size_t(id)];
             return WholeOrItem(ch.data(), ChannelBlock::Size, ChannelBlock::ItemCount, head.item(), length);
         }
-        if (const ProgramBlock* stored = StoredProgram(program))
+        if (const ProgramBlock* stored = StoredProgramMirror(program))
             return {stored->channels[std::size_t(id)].data(), ChannelBlock::Size};
         return {};
     case Frame::TypeMusic:
         if (program == Frame::LiveProgram)
             return WholeOrItem(SentProgram.music.data(), MusicBlock::Size, MusicBlock::ItemCount, head.item(),
                                length);
-        if (const ProgramBlock* stored = StoredProgram(program))
+        if (const ProgramBlock* stored = StoredProgramMirror(program))
             return {stored->music.data(), MusicBlock::Size};
         return {};
     case Frame::TypeSystem:
         if (id == SysId::Name) {
             // The live name comes from the current image: names are never compared.
-            const ProgramBlock* named = program == Frame::LiveProgram ? &CurProgram : StoredProgram(program);
+            const ProgramBlock* named = program == Frame::LiveProgram ? &CurProgram : StoredProgramMirror(program);
             return named ? Source{named->name(), ProgramHead::NameBytesSent} : Source{};
         }
         if (const Byte* item = SentSysData.item(id))

@@ -2,6 +2,7 @@
 // Builds device frames from the header template and the parameter image.
 
 #include "link/FrameLayout.h"
+#include "model/ParamImage.h"
 
 #include <QByteArray>
 #include <array>
@@ -16,7 +17,7 @@ struct FrameHeader {
     Frame::Byte type() const { return bytes[Frame::TypeOffset]; }
     Frame::Byte id() const { return bytes[Frame::IdOffset]; }
     Frame::Byte item() const { return bytes[Frame::ItemOffset]; }
-    int length() const { return bytes[Frame::LengthOffset] | (bytes[Frame::LengthOffset + 1] << 8); }
+    int length() const { return ReadU16(&bytes[Frame::LengthOffset]); }
 
     // Fills everything but the sync bytes, start byte and header constant.
     void fill(Frame::Byte command, int type, int id, int item, int program, int length);

@@ -52,8 +52,7 @@ bool DataCommunication::UnpackReplyData(int count)
 
     if (collected_ < Frame::FromStartHeaderSize)
         return false;
-    expected_ = (replyBuffer_[Frame::FromStartLength] | (replyBuffer_[Frame::FromStartLength + 1] << 8))
-        + Frame::FromStartHeaderSize;
+    expected_ = ReadU16(&replyBuffer_[Frame::FromStartLength]) + Frame::FromStartHeaderSize;
     if (expected_ > ReplyBufferSize) {
         RestartCollecting();
         return false;
@@ -80,7 +79,7 @@ bool DataCommunication::CheckReplyFrame()
     replyHead_.type = replyBuffer_[Frame::FromStartType];
     replyHead_.id = replyBuffer_[Frame::FromStartId];
     replyHead_.item = replyBuffer_[Frame::FromStartItem];
-    replyHead_.length = replyBuffer_[Frame::FromStartLength] | (replyBuffer_[Frame::FromStartLength + 1] << 8);
+    replyHead_.length = expected_ - Frame::FromStartHeaderSize;
 
     if (!UpgradeMode && !FrameNumList.isEmpty() && FrameNumList.first() > 0)
         emit submitPersent(FrameNumList.first());
@@ -117,12 +116,6 @@ bool DataCommunication::ParseReplyData()
 }
 
 namespace {
-ProgramBlock* StoredMirror(int program)
-{
-    return program >= 1 && program <= Frame::StoredProgramCount ? &MCUPresetBlocks[std::size_t(program - 1)]
-                                                                : nullptr;
-}
-
 bool IsProgramInRange(int program) { return program >= Frame::LiveProgram && program <= Frame::StoredProgramCount; }
 }
 
@@ -139,7 +132,7 @@ bool DataCommunication::ParseOutData()
     const bool lastChannel = channel == OutCHCount - 1;
     ChannelBlock* target = &CurProgram.channels[std::size_t(channel)];
     if (replyHead_.item == Frame::ItemWholeBlock) {
-        if (ProgramBlock* mirror = StoredMirror(program))
+        if (ProgramBlock* mirror = StoredProgramMirror(program))
             target = &mirror->channels[std::size_t(channel)];
     }
     std::copy_n(ReplyPayload(), length, target->data());
@@ -162,7 +155,7 @@ bool DataCommunication::ParseMusicData()
         return true;
     MusicBlock* target = &CurProgram.music;
     if (replyHead_.item == Frame::ItemWholeBlock) {
-        if (ProgramBlock* mirror = StoredMirror(program))
+        if (ProgramBlock* mirror = StoredProgramMirror(program))
             target = &mirror->music;
     }
     std::copy_n(ReplyPayload(), std::min(replyHead_.length, MusicBlock::Size), target->data());
@@ -179,7 +172,7 @@ bool DataCommunication::ParseSysData()
         const int program = replyHead_.program;
         if (!IsProgramInRange(program))
             break;
-        ProgramBlock* named = program == Frame::LiveProgram ? &CurProgram : StoredMirror(program);
+        ProgramBlock* named = program == Frame::LiveProgram ? &CurProgram : StoredProgramMirror(program);
         Byte* name = named->name();
         std::copy_n(payload, std::min(length, ProgramHead::NameBytesStored), name);
         std::fill(name + ProgramHead::NameBytesStored, name + ProgramHead::NameBytesSent, Byte(0));

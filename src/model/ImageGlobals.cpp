@@ -8,6 +8,13 @@ ProgramBlock DefaultProgram;
 ProgramBlock ByPassCopy;
 ProgramBlock BandByPassCopy;
 std::array<ProgramBlock, 6> MCUPresetBlocks;
+
+ProgramBlock* StoredProgramMirror(int program)
+{
+    return program >= 1 && program <= int(MCUPresetBlocks.size()) ? &MCUPresetBlocks[std::size_t(program - 1)]
+                                                                 : nullptr;
+}
+
 SysData InitSysData;
 ChannelBlock ChannelCopyBuf;
 MusicBlock MusicCopyBuf;
