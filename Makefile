@@ -14,8 +14,8 @@ build: setup
 
 run: build
 	@echo
-	@echo "Tavrik is built in $(BUILD_DIR)/ (library, substitute processor, tests)."
-	@echo "The main window is still to come; 'make test' runs everything that exists so far."
+	@echo "Tavrik is built in $(BUILD_DIR)/ (library, substitute processor, tests, benchmarks)."
+	@echo "The main window is still to come. A substitute processor: $(BUILD_DIR)/sim/tavrik-sim --help"
 
 # Every test, built with clang under AddressSanitizer and UndefinedBehaviorSanitizer,
 # including the fuzz runs.

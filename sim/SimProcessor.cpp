@@ -36,6 +36,7 @@ SimAnswer SimProcessor::Receive(const QByteArray& report65)
     if (frame.isEmpty())
         return {};
     received_.append(frame);
+    ++receivedCount_;
     if (received_.size() > MaxLoggedFrames)
         received_.removeFirst();
     Sim::Request request;
@@ -49,6 +50,7 @@ SimAnswer SimProcessor::Receive(const QByteArray& report65)
     SimAnswer answer;
     for (int i = 0; i < frames.size(); ++i) {
         const QByteArray bytes = (i == 0 && faults_.garbage) ? GarbageBeforeSync + frames[i] : frames[i];
+        answer.frameStarts.append(answer.reports.size());
         answer.reports += Sim::CutIntoReports(bytes);
     }
     answer.delayMs = std::max(0, faults_.delayMs);

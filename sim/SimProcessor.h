@@ -26,7 +26,7 @@ struct SimConfig {
 // Faults to put the host to the test; each can be changed at any time.
 struct SimFaults {
     bool silent = false;         // answer nothing (requests are still carried out)
-    int delayMs = 0;             // how long the transport holds each answer back
+    int delayMs = 0;             // how long the transport holds each reply frame back
     int waitReplies = 0;         // 'R' replies before each completing reply
     bool badCheckNext = false;   // the next completing reply goes once with a wrong check byte first; then clears
     bool garbage = false;        // noise and a false sync before the first reply frame of each answer
@@ -34,7 +34,8 @@ struct SimFaults {
 
 struct SimAnswer {
     QList<QByteArray> reports;   // 65-byte input reports, in order
-    int delayMs = 0;             // to wait before sending them
+    QList<int> frameStarts;      // index in reports of each reply frame's first report
+    int delayMs = 0;             // to wait before each reply frame
 };
 
 class SimProcessor {
@@ -58,12 +59,17 @@ public:
     void SetMasterOutput(bool on);
 
     const Sim::State& State() const { return state_; }
+    // Its memory as a test or a script sets it up.
+    Sim::State& State() { return state_; }
 
     // Every complete host frame received, good or bad, oldest first; the
     // oldest are dropped beyond MaxLoggedFrames.
     static constexpr int MaxLoggedFrames = 1024;
     const QList<QByteArray>& ReceivedFrames() const { return received_; }
     void ClearReceivedFrames() { received_.clear(); }
+    // How many complete host frames came in since construction; it keeps
+    // counting past MaxLoggedFrames and is not reset by ClearReceivedFrames.
+    std::uint64_t ReceivedFrameCount() const { return receivedCount_; }
 
 private:
     // Carries out the request; returns the reply that completes it.
@@ -76,4 +82,5 @@ private:
     Sim::State state_;
     Sim::FrameAssembler assembler_;
     QList<QByteArray> received_;
+    std::uint64_t receivedCount_ = 0;
 };

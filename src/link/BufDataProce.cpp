@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+BufDataProce::BufDataProce(QMutex* linkMutex, QObject* parent) : QObject(parent), linkMutex_(linkMutex) {}
+
 bool BufDataProce::SetFrameData(const QByteArray& frame, int length)
 {
     if (length < 0 || length > SendBufferSize || length > frame.size())

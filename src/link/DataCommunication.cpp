@@ -7,8 +7,17 @@
 
 DataCommunication::DataCommunication(QObject* parent)
     : QThread(parent)
-    , detector_(new BufDataProce)
+    , detector_(new BufDataProce(&LinkMutex))
 {
+    connect(detector_, &BufDataProce::sendSYSData, this, &DataCommunication::SendSYSID);
+    connect(detector_, &BufDataProce::delPGGroup, this, &DataCommunication::DelPGGroupID);
+    connect(detector_, &BufDataProce::sendMusicData, this, &DataCommunication::SendMusicDataID);
+    connect(detector_, &BufDataProce::sendOutputData, this, &DataCommunication::SendOutDataID);
+    connect(detector_, &BufDataProce::sendPresetFile, this, &DataCommunication::DownPresetFile);
+    connect(detector_, &BufDataProce::getAllUserProgrom, this, &DataCommunication::GetAllUserProgroms);
+    connect(detector_, &BufDataProce::setConfigFlg, this, &DataCommunication::SetCHType_Config);
+    connect(detector_, &BufDataProce::setDownMCUPreset, this, qOverload<>(&DataCommunication::DownMCUPreset));
+    connect(detector_, &BufDataProce::setUpMCUPreset, this, &DataCommunication::UpMCUPreset);
 }
 
 DataCommunication::~DataCommunication()
@@ -29,9 +38,8 @@ bool DataCommunication::StartLink()
 
 bool DataCommunication::ReadAllData()
 {
-    static constexpr int SystemReads[] = {SysId::Input, SysId::Output, SysId::ChTypes, SysId::CurPreset, SysId::Power};
     progressCounter_ = 0;
-    for (int id : SystemReads)
+    for (int id : ExchangedSystemIds)
         AddReadCmd(Frame::TypeSystem, id, 0, Frame::LiveProgram, ++progressCounter_);
     for (int program = Frame::LiveProgram; program <= Frame::StoredProgramCount; ++program)
         AddReadCmd(Frame::TypeSystem, SysId::Name, 0, program, ++progressCounter_);

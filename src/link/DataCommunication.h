@@ -1,12 +1,18 @@
 #pragma once
-// One link to the processor: the send-queue operations, the connect handshake
-// and the receive side that stores replies into the image.
+// One link to the processor: a thread that talks to it one transaction at a
+// time, the send-queue operations, the connect handshake, the slots that turn
+// the change detector's findings into frames, the bulk jobs, and the receive
+// side that stores replies into the image.
 
 #include "link/FrameLayout.h"
+#include "model/ParamImage.h"
 
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QThread>
+#include <QWaitCondition>
 #include <array>
+#include <atomic>
 
 class BufDataProce;
 
@@ -28,13 +34,38 @@ public:
     explicit DataCommunication(QObject* parent = nullptr);
     ~DataCommunication() override;
 
+    // The system items a connection reads and a complete preset download
+    // writes, in that order; id 8 last, so its reply makes the last-sent copy
+    // equal to everything read.
+    static constexpr std::array<int, 5> ExchangedSystemIds{SysId::Input, SysId::Output, SysId::ChTypes,
+                                                           SysId::CurPreset, SysId::Power};
+    // The pause after each transaction.
+    static constexpr int TurnPauseMs = 5;
+    // How long a turn with nothing to do waits before the next.
+    static constexpr int IdleTurnMs = 10;
+    // Extra wait after an input report of zeros.
+    static constexpr int ZeroReportWaitMs = 10;
+
     // Queues the version read, always the first transaction of a connection.
     bool StartLink();
+    // Returns once a transfer in progress has ended; the queue is cleared and
+    // the thread ends at its next turn.
+    void StopLink();
     // The full read after a good version check.
     bool ReadAllData();
     void AddWriteCmd(int type, int id, int item, int program, bool whole, int progress);
     void AddReadCmd(int type, int id, int item, int program, int progress);
     int GetProcessMax() const { return progressCounter_; }
+
+    // One turn: the head frame out and its reply in, or a change-detector
+    // run when the queue is empty. False when there was nothing to do.
+    bool DoTransfer();
+    bool WriteUsbData();
+    bool ReadUsbData();
+
+    // Advances the progress counter and queues a write of the master output
+    // switch, in the last-sent copy only.
+    void SendLoadFlag(int on);
 
     // Receive side: takes UsbInputReport; true when a reply frame completed and was handled.
     bool ReadReport();
@@ -65,13 +96,47 @@ signals:
     void closeUpDateHex();
     void updateEffName();
 
+public slots:
+    void SendSYSID(int mID);
+    void SendOutDataID(int nChannelID, int nDataID);
+    void SendMusicDataID(int nChannelID, int nDataID);
+    void DownPresetFile();
+    void GetAllUserProgroms();
+    void SetCHType_Config(int);
+    void DownMCUPreset(bool nFlag);
+    void DownMCUPreset();
+    void UpMCUPreset();
+    void DelPGGroupID(int mPGID);
+
+protected:
+    void run() override;
+
 private:
+    class ServingLock;
+
+    // Runs the change detector unless its last finding is still on its way.
+    void AskDetector();
+    // Ends the link: one USB_Closed(), and no transfer until StopLink.
+    void LinkFailed();
+    // Carries out a pending name update; true when the live program was renamed
+    // (the caller emits updateEffName() once the mutex is released).
+    bool SendPendingEffName();
+    // Frame helpers of the bulk jobs, each with the next progress number.
+    void QueueSystemWrite(int id);
+    void QueueNameWrite(int program);
+    void QueueChannelWrites(int program);
     void RestartCollecting();
     const Frame::Byte* ReplyPayload() const { return replyBuffer_.data() + Frame::FromStartPayload; }
     void CheckDeviceVersion();
 
     BufDataProce* detector_;
-    int progressCounter_ = 0;
+    std::atomic<int> progressCounter_{0};
+    std::atomic<bool> paused_{false};
+    QElapsedTimer transferStart_;
+    // The detector's finding is on its way to a slot; it runs again only
+    // after the slot has queued the frame. Guarded by LinkMutex.
+    bool detectorRequestOpen_ = false;
+    QWaitCondition requestServed_;
 
     // Deframer state, kept across reports.
     std::array<Frame::Byte, Frame::ReportDataSize> inputChunk_{};

@@ -219,7 +219,7 @@ void DataCommunication::CheckDeviceVersion()
         emit showProcessBar();
     } else {
         DeviceVersion.clear();
-        emit USB_Closed();
+        LinkFailed();
     }
     DeviceVersion = DeviceVersion.left(DeviceVersionLength);
 }

@@ -39,6 +39,16 @@ inline QByteArray ReplyFrame(char command, int program, int type, int id, int it
     return f;
 }
 
+// Host frames, as the processor receives them.
+inline QByteArray WriteFrame(int type, int id, int item, int program, const QByteArray& payload)
+{
+    return ReplyFrame(char(Frame::CmdWrite), program, type, id, item, payload);
+}
+inline QByteArray ReadFrame(int type, int id, int item, int program)
+{
+    return ReplyFrame(char(Frame::CmdRead), program, type, id, item, QByteArray(Frame::PayloadItem, '\0'));
+}
+
 // Stream bytes cut into 64-byte report data, the rest of the last one zero.
 inline QList<QByteArray> ToReportData(const QByteArray& stream)
 {

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <cstdlib>
+#include <optional>
 
 namespace testsupport {
 inline void IsolateFromUser(const QTemporaryDir& home)
@@ -24,6 +25,23 @@ inline void IsolateFromUser(const QTemporaryDir& home)
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path() + QStringLiteral("/.config"));
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path() + QStringLiteral("/.config"));
 }
+
+// For tests whose functions each need a HOME, settings and bus folder of their own.
+class PerTestHome {
+public:
+    bool Renew()
+    {
+        dir_.emplace();
+        if (!dir_->isValid())
+            return false;
+        IsolateFromUser(*dir_);
+        return true;
+    }
+    void Drop() { dir_.reset(); }
+
+private:
+    std::optional<QTemporaryDir> dir_;
+};
 }
 
 #define TAVRIK_TEST_MAIN(TestClass)                                   \

@@ -1,0 +1,54 @@
+// The slots that turn the change detector's findings into frames. They run in
+// the GUI thread; each payload comes from the last-sent copy.
+
+#include "link/DataCommunication.h"
+
+#include "link/RequestFlags.h"
+#include "link/ServingLock.h"
+#include "model/GlobalConfig.h"
+#include "model/ImageGlobals.h"
+#include "model/TextHelpers.h"
+
+void DataCommunication::SendSYSID(int mID)
+{
+    ServingLock lock(*this);
+    if (mID == SysId::Status)
+        AddReadCmd(Frame::TypeSystem, SysId::Status, 0, Frame::LiveProgram, 0);
+    else
+        AddWriteCmd(Frame::TypeSystem, mID, 0, Frame::LiveProgram, false, 0);
+}
+
+void DataCommunication::SendOutDataID(int nChannelID, int nDataID)
+{
+    bool renamed = false;
+    {
+        ServingLock lock(*this);
+        AddWriteCmd(Frame::TypeOutput, nChannelID, nDataID, Frame::LiveProgram, false, 0);
+        renamed = SendPendingEffName();
+    }
+    if (renamed)
+        emit updateEffName();
+}
+
+void DataCommunication::SendMusicDataID(int nChannelID, int nDataID)
+{
+    bool renamed = false;
+    {
+        ServingLock lock(*this);
+        AddWriteCmd(Frame::TypeMusic, nChannelID, nDataID, Frame::LiveProgram, false, 0);
+        renamed = SendPendingEffName();
+    }
+    if (renamed)
+        emit updateEffName();
+}
+
+bool DataCommunication::SendPendingEffName()
+{
+    if (!NamePending)
+        return false;
+    NamePending = 0;
+    CurSysData.setCurPresetID(0);
+    SetFixedText(CurProgram.name(), ProgramHead::NameTextWidth, EffNameText);
+    RequestFlags.SendName = 1;
+    return true;
+}

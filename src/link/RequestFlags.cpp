@@ -1,0 +1,4 @@
+#include "link/RequestFlags.h"
+
+LinkRequests RequestFlags;
+Byte NamePending = 0;

@@ -1,0 +1,182 @@
+#include "link/UsbAccess.h"
+
+#include "link/DeviceWatcher.h"
+#include "link/UsbReport.h"
+#include "model/GlobalConfig.h"
+#include "model/ImageGlobals.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QPointer>
+#include <QSettings>
+
+#include <atomic>
+
+namespace {
+// Owned here; the communication thread only reads the pointer.
+std::atomic<HidDevice*> OpenDevice{nullptr};
+QPointer<DeviceWatcher> Watcher;
+
+// Closes the open device, if any; true when one was open.
+bool CloseHandles()
+{
+    HidDevice* device = OpenDevice.exchange(nullptr);
+    delete device;
+    return device != nullptr;
+}
+
+void ClearReports()
+{
+    UsbInputReport.fill(0);
+    UsbOutputReport.fill(0);
+}
+
+// Opens the first free path of UsbPathList that opens.
+bool OpenFirstFreePath()
+{
+    const QStringList paths = UsbPathList;
+    for (const QString& path : paths) {
+        if (!IsUsbPathFree(path))
+            continue;
+        UsbDevicePath = path;
+        if (OpenUsbDevice())
+            return true;
+    }
+    UsbDevicePath.clear();
+    return false;
+}
+}
+
+HidDevice* UsbHandle() { return OpenDevice.load(); }
+
+void RegisterUsbNotify()
+{
+    if (!Watcher)
+        Watcher = new DeviceWatcher(QCoreApplication::instance());
+}
+
+DeviceWatcher* UsbNotifier() { return Watcher; }
+
+bool FindUsbDevices()
+{
+    UsbPathList.clear();
+    // Forgetting an open device would leave it held by this process for good.
+    if (CloseHandles())
+        UsbOpened = false;
+    const QList<HidDeviceInfo> devices = EnumerateHidDevices(ProcessorVendorId, ProcessorProductId);
+    for (const HidDeviceInfo& device : devices) {
+        if (device.releaseNumber == ProcessorReleaseNumber)
+            UsbPathList.append(device.path);
+    }
+    if (UsbPathList.isEmpty()) {
+        ClearUsbSettings();
+        UsbOpened = false;
+        return false;
+    }
+    return true;
+}
+
+bool FindUsbDevice()
+{
+    if (!UsbDevicePath.isEmpty() && IsUsbPathFree(UsbDevicePath))
+        return true;
+    if (!FindUsbDevices())
+        return false;
+    for (const QString& path : qAsConst(UsbPathList)) {
+        if (IsUsbPathFree(path)) {
+            UsbDevicePath = path;
+            return true;
+        }
+    }
+    UsbDevicePath.clear();
+    return false;
+}
+
+bool OpenUsbDevice()
+{
+    std::unique_ptr<HidDevice> device = OpenHidDevice(UsbDevicePath);
+    if (!device)
+        return false;
+    device->Purge();
+    CloseHandles();
+    OpenDevice = device.release();
+    UsbOpened = true;
+    SaveUsbPath();
+    return true;
+}
+
+bool FindOpenUsbDevice()
+{
+    if (FindUsbDevice() && OpenUsbDevice())
+        return true;
+    return OpenFirstFreePath();
+}
+
+bool OpenUsbPath(const QString& path)
+{
+    if (!IsUsbPathFree(path))
+        return false;
+    UsbDevicePath = path;
+    if (!OpenUsbDevice())
+        return false;
+    UsbOutputReport.fill(0);
+    return true;
+}
+
+bool CloseUsbDevice()
+{
+    if (UsbHandle()) {
+        qDebug() << "CloseUSB";
+        CloseHandles();
+        ClearReports();
+    }
+    UsbLinked = false;
+    UsbOpened = false;
+    ClearUsbPath();
+    return true;
+}
+
+bool ReOpenUsbDevice()
+{
+    ClearUsbPath();
+    if (CloseHandles())
+        ClearReports();
+    const bool remembered = UpgradeDeviceIndex >= 0 && UpgradeDeviceIndex < UpgradePathList.size();
+    UsbDevicePath = remembered ? UpgradePathList.at(UpgradeDeviceIndex) : QString();
+    if (OpenUsbDevice())
+        return true;
+    // After the firmware start step a hidraw node may come back under another name.
+    return FindUsbDevices() && OpenFirstFreePath();
+}
+
+bool IsUsbPathFree(const QString& path)
+{
+    QSettings settings(SettingsOrg, UsbGroup);
+    if (settings.status() != QSettings::NoError) {
+        settings.setValue(UsbPathKey, path);
+        return true;
+    }
+    return settings.value(UsbPathKey).toString() != path;
+}
+
+bool SaveUsbPath()
+{
+    QSettings settings(SettingsOrg, UsbGroup);
+    if (settings.status() == QSettings::NoError)
+        settings.setValue(UsbPathKey, UsbDevicePath);
+    return true;
+}
+
+void ClearUsbPath()
+{
+    QSettings settings(SettingsOrg, UsbGroup);
+    if (!settings.value(UsbPathKey).toString().isEmpty())
+        settings.remove(UsbPathKey);
+}
+
+void ClearUsbSettings()
+{
+    QSettings settings(SettingsOrg, UsbGroup);
+    settings.clear();
+    settings.setValue(UsbNameKey, ProductName);
+}

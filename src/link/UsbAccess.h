@@ -1,0 +1,41 @@
+#pragma once
+// Finding, opening and closing the processor, and the "USB" settings record
+// of which device path a running instance holds. GUI thread only; the
+// communication thread uses the open device through UsbHandle().
+
+#include "link/HidDevice.h"
+
+#include <QObject>
+
+class DeviceWatcher;
+
+// The processor's identity: all three must match.
+constexpr std::uint16_t ProcessorVendorId = 0x0483;
+constexpr std::uint16_t ProcessorProductId = 0x5750;
+constexpr std::uint16_t ProcessorReleaseNumber = 0x0200;
+
+// Held by the main window and the firmware-upgrade dialog.
+class HID_UsbTool : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+};
+
+// The open device (read and write handle alike); nullptr while none is open.
+HidDevice* UsbHandle();
+
+// Starts the device watcher; UsbNotifier() then reports arrivals and removals.
+void RegisterUsbNotify();
+DeviceWatcher* UsbNotifier();
+
+bool FindUsbDevices();
+bool FindUsbDevice();
+bool OpenUsbDevice();
+bool FindOpenUsbDevice();
+bool OpenUsbPath(const QString& path);
+bool CloseUsbDevice();
+bool ReOpenUsbDevice();
+bool IsUsbPathFree(const QString& path);
+bool SaveUsbPath();
+void ClearUsbPath();
+void ClearUsbSettings();

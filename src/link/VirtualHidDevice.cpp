@@ -1,0 +1,145 @@
+#include "link/VirtualHidDevice.h"
+
+#include "link/VirtualHidBus.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+bool IsSocket(const QString& path)
+{
+    struct stat info {};
+    return lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISSOCK(info.st_mode);
+}
+
+// poll() resumed after signals, within the original time-out; a negative one waits for ever.
+int PollWithin(pollfd& fd, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(timeoutMs));
+    for (;;) {
+        const int ready = poll(&fd, 1, deadline.isForever() ? -1 : int(deadline.remainingTime()));
+        if (ready >= 0 || errno != EINTR)
+            return ready;
+    }
+}
+
+int Connect(const QString& socketPath)
+{
+    const QByteArray native = QFile::encodeName(socketPath);
+    sockaddr_un address {};
+    if (native.isEmpty() || native.size() >= int(sizeof(address.sun_path)))
+        return -1;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, native.constData(), std::size_t(native.size()));
+    const int fd = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    int result;
+    do
+        result = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address));
+    while (result != 0 && errno == EINTR);
+    if (result != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// A busy device closes a second connection at once, without data.
+bool ClosedAtOnce(int fd)
+{
+    pollfd check = {fd, POLLRDHUP, 0};
+    return PollWithin(check, VirtualBusyCheckMs) != 0 && (check.revents & (POLLRDHUP | POLLHUP | POLLERR));
+}
+
+class VirtualHidDevice : public HidDevice {
+public:
+    explicit VirtualHidDevice(int fd) : fd_(fd) {}
+    ~VirtualHidDevice() override { close(fd_); }
+    VirtualHidDevice(const VirtualHidDevice&) = delete;
+    VirtualHidDevice& operator=(const VirtualHidDevice&) = delete;
+
+    bool WriteReport(const UsbReport& report) override
+    {
+        ssize_t sent;
+        do
+            sent = send(fd_, report.data(), report.size(), MSG_NOSIGNAL);
+        while (sent < 0 && errno == EINTR);
+        return sent == ssize_t(report.size());
+    }
+
+    HidReadResult ReadReport(UsbReport& report, int timeoutMs) override
+    {
+        pollfd wait = {fd_, POLLIN, 0};
+        const int ready = PollWithin(wait, timeoutMs);
+        if (ready < 0)
+            return HidReadResult::Failed;
+        if (ready == 0)
+            return HidReadResult::TimedOut;
+        ssize_t size;
+        do
+            size = recv(fd_, report.data(), report.size(), MSG_TRUNC);
+        while (size < 0 && errno == EINTR);
+        // End of stream is an unplug; a message of another size breaks the bus's rule.
+        if (size != ssize_t(report.size())) {
+            report.fill(0);
+            return HidReadResult::Failed;
+        }
+        return HidReadResult::Report;
+    }
+
+private:
+    int fd_;
+};
+}
+
+QStringList VirtualSocketPaths()
+{
+    QStringList paths;
+    if (!Vhid::EnsureBusFolder())
+        return paths;
+    const QDir folder(Vhid::BusFolder());
+    const QStringList names = folder.entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+    Vhid::DeviceName device;
+    for (const QString& name : names) {
+        const QString path = folder.absoluteFilePath(name);
+        if (Vhid::ParseSocketFileName(name, &device) && IsSocket(path))
+            paths.append(path);
+    }
+    return paths;
+}
+
+QList<HidDeviceInfo> EnumerateVirtualDevices(std::uint16_t vendorId, std::uint16_t productId)
+{
+    QList<HidDeviceInfo> found;
+    for (const QString& socketPath : VirtualSocketPaths()) {
+        Vhid::DeviceName device;
+        Vhid::ParseSocketFileName(QFileInfo(socketPath).fileName(), &device);
+        if (device.vendorId == vendorId && device.productId == productId)
+            found.append({Vhid::DevicePathOf(socketPath), device.vendorId, device.productId, device.releaseNumber});
+    }
+    return found;
+}
+
+std::unique_ptr<HidDevice> OpenVirtualDevice(const QString& devicePath)
+{
+    const int fd = Connect(Vhid::SocketPathOf(devicePath));
+    if (fd < 0)
+        return nullptr;
+    if (ClosedAtOnce(fd)) {
+        close(fd);
+        return nullptr;
+    }
+    return std::make_unique<VirtualHidDevice>(fd);
+}

@@ -1,0 +1,350 @@
+// Requests and bulk jobs, checked at the processor: each gives exactly its
+// frame sequence, numbered for the loading overlay, and has its effect there.
+
+#include "support/FrameBytes.h"
+#include "support/LinkSession.h"
+#include "support/TestMain.h"
+
+#include "model/GlobalConfig.h"
+#include "model/TextHelpers.h"
+#include "link/BufDataProce.h"
+
+#include <QElapsedTimer>
+
+#include <cstring>
+
+using namespace testsupport;
+
+namespace {
+constexpr int Whole = ChannelBlock::Size;
+
+// "W t4 id2 item0 p3 n296": what a frame asks, without its payload.
+QString Describe(const QByteArray& frame)
+{
+    const auto at = [&](int offset) { return int(Frame::Byte(frame[offset])); };
+    return QStringLiteral("%1 t%2 id%3 item%4 p%5 n%6")
+        .arg(at(Frame::CommandOffset) == Frame::CmdWrite ? "W" : "R")
+        .arg(at(Frame::TypeOffset))
+        .arg(at(Frame::IdOffset))
+        .arg(at(Frame::ItemOffset))
+        .arg(at(Frame::ProgramOffset))
+        .arg(frame.size() - Frame::Overhead);
+}
+QString W(int type, int id, int item, int program, int n)
+{
+    return QStringLiteral("W t%1 id%2 item%3 p%4 n%5").arg(type).arg(id).arg(item).arg(program).arg(n);
+}
+QString R(int type, int id, int item, int program)
+{
+    return QStringLiteral("R t%1 id%2 item%3 p%4 n8").arg(type).arg(id).arg(item).arg(program);
+}
+QString SystemWrite(int id) { return W(Frame::TypeSystem, id, 0, 0, id == SysId::Name ? 16 : 8); }
+QString NameWrite(int program) { return W(Frame::TypeSystem, SysId::Name, 0, program, 16); }
+QStringList ChannelWrites(int program)
+{
+    QStringList list;
+    for (int c = 0; c < 6; ++c)
+        list << W(Frame::TypeOutput, c, 0, program, Whole);
+    return list;
+}
+
+QStringList Described(const QList<QByteArray>& frames)
+{
+    QStringList list;
+    for (const QByteArray& f : frames)
+        list << Describe(f);
+    return list;
+}
+
+QList<int> Numbers(const QSignalSpy& spy)
+{
+    QList<int> numbers;
+    for (const QList<QVariant>& args : spy)
+        numbers << args.first().toInt();
+    return numbers;
+}
+QList<int> OneTo(int n)
+{
+    QList<int> list;
+    for (int i = 1; i <= n; ++i)
+        list << i;
+    return list;
+}
+
+QByteArray Bytes(const Byte* data, int size) { return QByteArray(reinterpret_cast<const char*>(data), size); }
+int MasterOutputOf(const QByteArray& systemItem5Write) { return systemItem5Write[Frame::PayloadOffset + 6]; }
+
+// A recognisable channel block: every byte tells program, channel and index.
+void FillChannel(Byte* block, int program, int channel)
+{
+    for (int i = 0; i < Whole; ++i)
+        block[i] = Byte(program * 37 + channel * 11 + i);
+}
+
+// Waits until the processor has received n requests and then only polls.
+bool WaitForRequests(SimBusDevice& device, int n)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < LinkWaitMs) {
+        if (ReceivedRequests(device).size() >= n && PollsAfterLastRequest(device, 3))
+            return true;
+        QTest::qWait(10);
+    }
+    return false;
+}
+}
+
+class TestLinkJobs : public QObject {
+    Q_OBJECT
+
+    SimBusDevice* device_ = nullptr;
+    LinkSession* session_ = nullptr;
+
+    void Request(const std::function<void()>& edit)
+    {
+        session_->Edit([&] {
+            edit();
+            ForgetReceivedFrames(*device_);
+        });
+    }
+    QByteArray ProcessorChannel(int program, int channel)
+    {
+        return device_->WithProcessor([&](SimProcessor& p) { return Bytes(p.State().Channel(program, channel), Whole); });
+    }
+
+private slots:
+    void init()
+    {
+        ResetHostState();
+        device_ = new SimBusDevice;
+        QVERIFY(device_->Plug());
+        session_ = new LinkSession;
+        QVERIFY(session_->Connect());
+    }
+    void cleanup()
+    {
+        delete session_;
+        delete device_;
+    }
+
+    void singleProgramDownload()
+    {
+        QSignalSpy progress(session_->link(), &DataCommunication::submitPersent);
+        QSignalSpy queued(session_->link(), &DataCommunication::sendDownPresetFile);
+        Request([] {
+            RequestFlags.Pending = 1;
+            for (int c = 0; c < 6; ++c)
+                FillChannel(SentProgram.channels[std::size_t(c)].data(), 0, c);
+            CurProgram = SentProgram;
+            RequestFlags.SendLive = 1;
+        });
+        QVERIFY(WaitForRequests(*device_, 8));
+
+        const QList<QByteArray> frames = ReceivedRequests(*device_);
+        QCOMPARE(Described(frames), QStringList{SystemWrite(SysId::Output)} + ChannelWrites(0) +
+                                        QStringList{SystemWrite(SysId::Output)});
+        QCOMPARE(MasterOutputOf(frames.first()), 0);
+        QCOMPARE(MasterOutputOf(frames.last()), 1);
+        QCOMPARE(Numbers(progress), OneTo(8));
+        QCOMPARE(session_->link()->GetProcessMax(), 8);
+        QCOMPARE(queued.count(), 1);
+        QCOMPARE(queued.first().first().toBool(), true);
+        for (int c = 0; c < 6; ++c)
+            QCOMPARE(ProcessorChannel(0, c), Bytes(SentProgram.channels[std::size_t(c)].data(), Whole));
+        QCOMPARE(int(RequestFlags.SendLive), 0);
+    }
+
+    void completeDownload()
+    {
+        QSignalSpy progress(session_->link(), &DataCommunication::submitPersent);
+        Request([] {
+            RequestFlags.Pending = 1;
+            for (int p = 1; p <= 6; ++p) {
+                for (int c = 0; c < 6; ++c)
+                    FillChannel(MCUPresetBlocks[std::size_t(p - 1)].channels[std::size_t(c)].data(), p, c);
+                SetFixedText(MCUPresetBlocks[std::size_t(p - 1)].name(), ProgramHead::NameTextWidth,
+                             QStringLiteral("Program %1").arg(p));
+            }
+            RequestFlags.SendAll = 1;
+        });
+        QVERIFY(WaitForRequests(*device_, 55));
+
+        QStringList expected{SystemWrite(SysId::Output)};
+        for (int id : {SysId::Input, SysId::Output, SysId::ChTypes, SysId::CurPreset, SysId::Power})
+            expected << SystemWrite(id);
+        expected << ChannelWrites(0);
+        for (int p = 1; p <= 6; ++p)
+            expected << NameWrite(p) << ChannelWrites(p);
+        expected << SystemWrite(SysId::Output);
+        QCOMPARE(Described(ReceivedRequests(*device_)), expected);
+        QCOMPARE(Numbers(progress), OneTo(55));
+        for (int p = 1; p <= 6; ++p) {
+            QCOMPARE(ProcessorChannel(p, 5), Bytes(MCUPresetBlocks[std::size_t(p - 1)].channels[5].data(), Whole));
+            const QByteArray name = device_->WithProcessor([&](SimProcessor& s) { return Bytes(s.State().Name(p), 9); });
+            QCOMPARE(name, QStringLiteral("Program %1").arg(p).toLatin1());
+        }
+    }
+
+    void readAllStoredPrograms()
+    {
+        device_->WithProcessor([](SimProcessor& p) {
+            for (int program = 1; program <= 6; ++program)
+                for (int c = 0; c < 6; ++c)
+                    FillChannel(p.State().Channel(program, c), program, c);
+            return 0;
+        });
+        int requestsWhenDone = -1;
+        connect(session_->link(), &DataCommunication::readOutAllData, this,
+                [&] { requestsWhenDone = ReceivedRequests(*device_).size(); });
+        QSignalSpy queued(session_->link(), &DataCommunication::sendDownPresetFile);
+        Request([] { RequestFlags.ReadAll = 1; });
+        QVERIFY(WaitForRequests(*device_, 36));
+
+        QStringList expected;
+        for (int p = 1; p <= 6; ++p)
+            for (int c = 0; c < 6; ++c)
+                expected << R(Frame::TypeOutput, c, Frame::ItemWholeBlock, p);
+        QCOMPARE(Described(ReceivedRequests(*device_)), expected);
+        QCOMPARE(requestsWhenDone, 36);
+        QCOMPARE(queued.first().first().toBool(), false);
+        QMutexLocker lock(&session_->link()->LinkMutex);
+        for (int p = 1; p <= 6; ++p)
+            for (int c = 0; c < 6; ++c)
+                QCOMPARE(Bytes(MCUPresetBlocks[std::size_t(p - 1)].channels[std::size_t(c)].data(), Whole),
+                         ProcessorChannel(p, c));
+    }
+
+    void storeIntoAStoredProgram()
+    {
+        QSignalSpy bar(session_->link(), &DataCommunication::showProcessBar);
+        QSignalSpy renamed(session_->link(), &DataCommunication::updateEffName);
+        Request([] {
+            RequestFlags.Pending = 1;
+            CurMCUPresetID = 2;
+            // As the program panel does: the live program copied into the mirror.
+            MCUPresetBlocks[1] = CurProgram;
+            for (int c = 0; c < 6; ++c)
+                FillChannel(MCUPresetBlocks[1].channels[std::size_t(c)].data(), 9, c);
+            SetFixedText(MCUPresetBlocks[1].name(), ProgramHead::NameTextWidth, QStringLiteral("Club"));
+            SetFixedText(CurProgram.name(), ProgramHead::NameTextWidth, QStringLiteral("Club"));
+            RequestFlags.Store = 1;
+        });
+        QVERIFY(WaitForRequests(*device_, 8));
+
+        QCOMPARE(Described(ReceivedRequests(*device_)), QStringList({NameWrite(2), NameWrite(0)}) + ChannelWrites(2));
+        QCOMPARE(bar.count(), 1);
+        QCOMPARE(renamed.count(), 1);
+        for (int c = 0; c < 6; ++c)
+            QCOMPARE(ProcessorChannel(2, c), Bytes(MCUPresetBlocks[1].channels[std::size_t(c)].data(), Whole));
+    }
+
+    void recallHoldsEditsForThreeSeconds()
+    {
+        device_->WithProcessor([](SimProcessor& p) {
+            for (int c = 0; c < 6; ++c)
+                FillChannel(p.State().Channel(2, c), 2, c);
+            return 0;
+        });
+        QSignalSpy done(session_->link(), &DataCommunication::reDataOver);
+        QElapsedTimer sinceHandedOn;
+        connect(session_->link(), &DataCommunication::showProcessBar, this, [&] { sinceHandedOn.start(); });
+        Request([] {
+            RequestFlags.Pending = 1;
+            CurMCUPresetID = 2;
+            SetFixedText(CurProgram.name(), ProgramHead::NameTextWidth, QStringLiteral("Club"));
+            RequestFlags.Recall = 1;
+        });
+        // An edit made once the recalled program is in waits for the gate.
+        QVERIFY(SignalArrived(done));
+        QVERIFY(sinceHandedOn.isValid());
+        session_->Edit([] { CurProgram.channels[3].settings.setGain(123); });
+
+        QStringList expected{SystemWrite(SysId::Output)};
+        for (int c = 0; c < 6; ++c)
+            expected << R(Frame::TypeOutput, c, 0, 2);
+        expected << NameWrite(0) << SystemWrite(SysId::Output);
+        QTRY_COMPARE_WITH_TIMEOUT(Described(ReceivedRequests(*device_)).mid(0, 9), expected, LinkWaitMs);
+
+        const QString edit = W(Frame::TypeOutput, 3, ChannelBlock::SettingsItem, 0, 8);
+        QTRY_VERIFY_WITH_TIMEOUT(Described(ReceivedRequests(*device_)).contains(edit), LinkWaitMs);
+        QVERIFY2(sinceHandedOn.elapsed() >= BufDataProce::RecallHoldMs - 50, "the edit went out during the hold");
+        QCOMPARE(Described(ReceivedRequests(*device_)).size(), 10);
+
+        QMutexLocker lock(&session_->link()->LinkMutex);
+        for (int c = 0; c < 6; ++c)
+            if (c != 3)
+                QCOMPARE(Bytes(CurProgram.channels[std::size_t(c)].data(), Whole), ProcessorChannel(2, c));
+        QCOMPARE(ProcessorChannel(0, 3).mid(ChannelBlock::SettingsItem * ParamItemSize + 2, 2), QByteArray("\x7B\x00", 2));
+    }
+
+    void deleteAStoredProgram_data()
+    {
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QString>("liveName");
+        QTest::newRow("the live program came from it: renamed")
+            << 3 << QStringList{NameWrite(3), NameWrite(0), SystemWrite(SysId::CurPreset)} << QStringLiteral("Custom");
+        QTest::newRow("another one") << 0 << QStringList{NameWrite(3)} << QStringLiteral("Club");
+    }
+
+    void deleteAStoredProgram()
+    {
+        QFETCH(int, current);
+        QFETCH(QStringList, expected);
+        QFETCH(QString, liveName);
+        QSignalSpy renamed(session_->link(), &DataCommunication::updateEffName);
+        Request([&] {
+            SetFixedText(CurProgram.name(), ProgramHead::NameTextWidth, QStringLiteral("Club"));
+            CurSysData.setCurPresetID(Byte(current));
+            SentSysData.setCurPresetID(Byte(current));
+            std::memset(MCUPresetBlocks[2].name(), 0, ProgramHead::NameFieldSize);
+            RequestFlags.DeleteSlot = 3;
+        });
+        QVERIFY(WaitForRequests(*device_, expected.size()));
+
+        const QList<QByteArray> frames = ReceivedRequests(*device_);
+        QCOMPARE(Described(frames), expected);
+        QCOMPARE(frames.first().mid(Frame::PayloadOffset, 16), QByteArray(16, '\0'));
+        QCOMPARE(renamed.count(), current ? 1 : 0);
+        QMutexLocker lock(&session_->link()->LinkMutex);
+        QCOMPARE(FixedTextToQString(CurProgram.name(), ProgramHead::NameTextWidth), liveName);
+        QCOMPARE(int(CurSysData.curPresetID()), 0);
+        QCOMPARE(RequestFlags.DeleteSlot, 0);
+    }
+
+    void factoryResetAndRename_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("factory reset") << 0 << WriteFrame(Frame::TypeSystem, SysId::FactoryReset, 0, 0, QByteArray(8, '\0'));
+        QTest::newRow("rename")
+            << 1 << WriteFrame(Frame::TypeSystem, SysId::Name, 0, 0, QByteArray("Street").append(10, '\0'));
+    }
+
+    void factoryResetAndRename()
+    {
+        QFETCH(int, which);
+        QFETCH(QByteArray, expected);
+        const Sim::State factory = device_->WithProcessor([](SimProcessor& p) {
+            const Sim::State before = p.State();
+            p.SetInputSource(2);
+            return before;
+        });
+        Request([&] {
+            SetFixedText(CurProgram.name(), ProgramHead::NameTextWidth, QStringLiteral("Street"));
+            if (which == 0)
+                RequestFlags.FactoryReset = 1;
+            else
+                RequestFlags.SendName = 1;
+        });
+        QVERIFY(WaitForRequests(*device_, 1));
+        QCOMPARE(ToHex(ReceivedRequests(*device_).value(0)), ToHex(expected));
+        QCOMPARE(ReceivedRequests(*device_).size(), 1);
+        if (which == 0)
+            QVERIFY(device_->WithProcessor([&](SimProcessor& p) { return p.State() == factory; }));
+    }
+};
+
+TAVRIK_TEST_MAIN(TestLinkJobs)
+#include "test_link_jobs.moc"

@@ -1,0 +1,440 @@
+// The substitute processor on the virtual HID bus, seen through a raw
+// SOCK_SEQPACKET client as any other program on the bus would see it.
+#include "SimBusDevice.h"
+
+#include "link/VirtualHidBus.h"
+#include "support/TestMain.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+#include <atomic>
+#include <cstring>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+constexpr int GenerousMs = 5000;
+constexpr int NeverWithinTestMs = 600000;
+constexpr int ClosedStream = 0;
+constexpr int TimedOut = -1;
+
+sockaddr_un AddressOf(const QString& socketPath)
+{
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    const QByteArray native = QFile::encodeName(socketPath);
+    std::memcpy(address.sun_path, native.constData(), std::size_t(native.size()));
+    return address;
+}
+
+// One end of a connection to a device on the bus.
+class RawClient {
+public:
+    explicit RawClient(const QString& devicePath)
+    {
+        fd_ = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+        const sockaddr_un address = AddressOf(Vhid::SocketPathOf(devicePath));
+        if (connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0)
+            CloseNow();
+    }
+    ~RawClient() { CloseNow(); }
+    RawClient(const RawClient&) = delete;
+    RawClient& operator=(const RawClient&) = delete;
+
+    bool IsConnected() const { return fd_ >= 0; }
+    void CloseNow()
+    {
+        if (fd_ >= 0)
+            close(fd_);
+        fd_ = -1;
+    }
+
+    bool Send(const QByteArray& report)
+    {
+        return send(fd_, report.constData(), std::size_t(report.size()), MSG_NOSIGNAL) == report.size();
+    }
+    bool SendAll(const QList<QByteArray>& reports)
+    {
+        for (const QByteArray& report : reports) {
+            if (!Send(report))
+                return false;
+        }
+        return true;
+    }
+
+    // The message's size, ClosedStream at end of stream, TimedOut when nothing came.
+    int Receive(QByteArray* message, int timeoutMs = GenerousMs)
+    {
+        pollfd fds = {fd_, POLLIN, 0};
+        if (poll(&fds, 1, timeoutMs) <= 0)
+            return TimedOut;
+        char buffer[2 * Frame::ReportSize];
+        const ssize_t size = recv(fd_, buffer, sizeof(buffer), 0);
+        if (size < 0)
+            return ClosedStream;
+        *message = QByteArray(buffer, int(size));
+        return int(size);
+    }
+
+    // The reply frames that arrive until one that is not a wait reply.
+    QList<QByteArray> ReceiveAnswer()
+    {
+        QList<QByteArray> frames;
+        Sim::FrameAssembler assembler;
+        QByteArray report;
+        while (Receive(&report) == Frame::ReportSize) {
+            const QByteArray frame = assembler.Feed(report.mid(1));
+            if (frame.isEmpty())
+                continue;
+            frames.append(frame);
+            if (Sim::Byte(frame[Frame::CommandOffset]) != Frame::ReplyWait)
+                break;
+        }
+        return frames;
+    }
+
+private:
+    int fd_ = -1;
+};
+
+// A host frame is laid out as a reply is, with the host's command.
+QByteArray HostFrame(Sim::Byte command, int program, int type, int id, int item, const QByteArray& payload)
+{
+    Sim::Request request;
+    request.program = Sim::Byte(program);
+    request.type = Sim::Byte(type);
+    request.id = Sim::Byte(id);
+    request.item = Sim::Byte(item);
+    return Sim::BuildReplyFrame(command, request, payload);
+}
+
+QByteArray ReadFrame(int program, int type, int id, int item)
+{
+    return HostFrame(Frame::CmdRead, program, type, id, item, QByteArray(Frame::PayloadItem, '\0'));
+}
+
+QByteArray VersionRead() { return ReadFrame(Frame::LiveProgram, Frame::TypeSystem, Sim::SysId::Version, 0); }
+
+char CommandOf(const QByteArray& frame) { return frame[Frame::CommandOffset]; }
+QByteArray PayloadOf(const QByteArray& frame)
+{
+    return frame.mid(Frame::PayloadOffset, frame.size() - Frame::Overhead);
+}
+
+QString SocketPathOf(const SimBusDevice& device) { return Vhid::SocketPathOf(device.DevicePath()); }
+
+bool IsSocketFile(const QString& path)
+{
+    struct stat info {};
+    return lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISSOCK(info.st_mode);
+}
+
+// A socket file whose process is gone: bound, then closed without removing it.
+bool LeaveStaleSocket(const QString& path)
+{
+    const int fd = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+    const sockaddr_un address = AddressOf(path);
+    const bool bound = bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    close(fd);
+    return bound;
+}
+
+void RemoveBusFolder() { QDir(Vhid::BusFolder()).removeRecursively(); }
+}
+
+class TestSimBusDevice : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { RemoveBusFolder(); }
+
+    void plugMakesTheSocketFile_data()
+    {
+        QTest::addColumn<int>("vendor");
+        QTest::addColumn<int>("product");
+        QTest::addColumn<int>("release");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("processor") << 0x0483 << 0x5750 << 0x0200 << "sim1" << "0483-5750-0200-sim1.sock";
+        QTest::newRow("other identity") << 0xABCD << 0x0001 << 0x0fff << "Bench_2-b" << "abcd-0001-0fff-Bench_2-b.sock";
+    }
+    void plugMakesTheSocketFile()
+    {
+        QFETCH(int, vendor);
+        QFETCH(int, product);
+        QFETCH(int, release);
+        QFETCH(QString, name);
+        QFETCH(QString, fileName);
+        SimConfig config;
+        config.vendorId = std::uint16_t(vendor);
+        config.productId = std::uint16_t(product);
+        config.releaseNumber = std::uint16_t(release);
+        config.name = name;
+        SimBusDevice device(config);
+
+        QString error;
+        QVERIFY2(device.Plug(&error), qPrintable(error));
+        QVERIFY(device.IsPlugged());
+        const QString socketPath = QDir(Vhid::BusFolder()).absoluteFilePath(fileName);
+        QVERIFY(IsSocketFile(socketPath));
+        QCOMPARE(device.DevicePath(), QStringLiteral("vhid:") + socketPath);
+        struct stat folder {};
+        QCOMPARE(stat(QFile::encodeName(Vhid::BusFolder()).constData(), &folder), 0);
+        QCOMPARE(int(folder.st_mode & 07777), 0700);
+
+        device.Unplug();
+        QVERIFY(!device.IsPlugged());
+        QVERIFY(!QFileInfo::exists(socketPath));
+    }
+
+    void invalidNameIsRefused()
+    {
+        SimConfig config;
+        config.name = QStringLiteral("no spaces");
+        SimBusDevice device(config);
+        QString error;
+        QVERIFY(!device.Plug(&error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!device.IsPlugged());
+    }
+
+    void framesGetTheirAnswers_data()
+    {
+        QTest::addColumn<QByteArray>("frame");
+        QTest::addColumn<int>("waitReplies");
+        QTest::addColumn<QByteArray>("commands");      // one per reply frame, in order
+        QTest::addColumn<int>("payloadSize");          // of the completing reply
+        QTest::addColumn<QByteArray>("payloadStart");
+        const QByteArray version = SimConfig().versionText;
+        QTest::newRow("version read") << VersionRead() << 0 << QByteArray("S") << Sim::VersionPayloadSize << version;
+        QTest::newRow("after wait replies")
+            << VersionRead() << 2 << QByteArray("RRS") << Sim::VersionPayloadSize << version;
+        QTest::newRow("channel block write, five reports")
+            << HostFrame(Frame::CmdWrite, 1, Frame::TypeOutput, 2, Frame::ItemWholeBlock,
+                         QByteArray(Frame::PayloadChannelBlock, '\x11'))
+            << 0 << QByteArray("Q") << 0 << QByteArray();
+        QTest::newRow("channel block read")
+            << ReadFrame(1, Frame::TypeOutput, 2, Frame::ItemWholeBlock) << 0 << QByteArray("S")
+            << Frame::PayloadChannelBlock << QByteArray();
+    }
+    void framesGetTheirAnswers()
+    {
+        QFETCH(QByteArray, frame);
+        QFETCH(int, waitReplies);
+        QFETCH(QByteArray, commands);
+        QFETCH(int, payloadSize);
+        QFETCH(QByteArray, payloadStart);
+        SimBusDevice device;
+        device.WithProcessor([&](SimProcessor& p) { p.Faults().waitReplies = waitReplies; });
+        QList<QByteArray> observed;
+        std::mutex observedMutex;
+        device.SetFrameObserver([&](const QByteArray& f) {
+            std::lock_guard<std::mutex> lock(observedMutex);
+            observed.append(f);
+        });
+        QVERIFY(device.Plug());
+
+        RawClient client(device.DevicePath());
+        QVERIFY(client.IsConnected());
+        QVERIFY(client.SendAll(Sim::CutIntoReports(frame)));
+        const QList<QByteArray> answer = client.ReceiveAnswer();
+
+        QCOMPARE(answer.size(), commands.size());
+        for (int i = 0; i < answer.size(); ++i)
+            QCOMPARE(CommandOf(answer[i]), commands[i]);
+        const QByteArray completing = answer.last();
+        QCOMPARE(completing.mid(Frame::ProgramOffset, 4), frame.mid(Frame::ProgramOffset, 4));
+        QCOMPARE(PayloadOf(completing).size(), payloadSize);
+        QVERIFY(PayloadOf(completing).startsWith(payloadStart));
+        {
+            std::lock_guard<std::mutex> lock(observedMutex);
+            QCOMPARE(observed, QList<QByteArray>{frame});
+        }
+        QCOMPARE(device.ConnectionCount(), 1);
+    }
+
+    void everyFrameIsObservedPastTheLog()
+    {
+        SimBusDevice device;
+        std::atomic<int> observed{0};
+        device.SetFrameObserver([&](const QByteArray&) { ++observed; });
+        QVERIFY(device.Plug());
+        RawClient client(device.DevicePath());
+        const int frames = SimProcessor::MaxLoggedFrames + 2;
+        for (int i = 0; i < frames; ++i) {
+            QVERIFY(client.SendAll(Sim::CutIntoReports(VersionRead())));
+            QCOMPARE(client.ReceiveAnswer().size(), 1);
+        }
+        QCOMPARE(observed.load(), frames);
+        device.WithProcessor([&](SimProcessor& p) {
+            p.ClearReceivedFrames();
+            QCOMPARE(p.ReceivedFrameCount(), std::uint64_t(frames));
+        });
+    }
+
+    void secondConnectionIsClosedWithoutData()
+    {
+        SimBusDevice device;
+        QVERIFY(device.Plug());
+        RawClient first(device.DevicePath());
+        QVERIFY(first.SendAll(Sim::CutIntoReports(VersionRead())));
+        QCOMPARE(first.ReceiveAnswer().size(), 1);
+
+        RawClient second(device.DevicePath());
+        QByteArray message;
+        QCOMPARE(second.Receive(&message), ClosedStream);
+
+        QVERIFY(first.SendAll(Sim::CutIntoReports(VersionRead())));
+        QCOMPARE(first.ReceiveAnswer().size(), 1);
+        QCOMPARE(device.ConnectionCount(), 1);
+    }
+
+    void halfFrameIsDroppedWithItsConnection()
+    {
+        SimBusDevice device;
+        QVERIFY(device.Plug());
+        const QList<QByteArray> longWrite = Sim::CutIntoReports(
+            HostFrame(Frame::CmdWrite, 1, Frame::TypeOutput, 0, Frame::ItemWholeBlock,
+                      QByteArray(Frame::PayloadChannelBlock, '\x22')));
+        {
+            RawClient leaving(device.DevicePath());
+            QVERIFY(leaving.Send(longWrite.first()));
+        }
+        QTRY_COMPARE(device.ConnectionCount(), 1);
+
+        RawClient next(device.DevicePath());
+        QVERIFY(next.SendAll(Sim::CutIntoReports(VersionRead())));
+        const QList<QByteArray> answer = next.ReceiveAnswer();
+        QCOMPARE(answer.size(), 1);
+        QVERIFY(PayloadOf(answer.first()).startsWith(SimConfig().versionText));
+        QCOMPARE(device.ConnectionCount(), 2);
+    }
+
+    // The host may write, close and open again before the device has read the write.
+    void writeJustBeforeClosingIsCarriedOut()
+    {
+        SimBusDevice device;
+        QVERIFY(device.Plug());
+        const QByteArray item = QByteArray::fromHex("0300112233445566");
+        {
+            RawClient leaving(device.DevicePath());
+            QVERIFY(leaving.SendAll(Sim::CutIntoReports(
+                HostFrame(Frame::CmdWrite, Frame::LiveProgram, Frame::TypeSystem, Sim::SysId::SourceAndVolumes, 0,
+                          item))));
+        }
+        RawClient next(device.DevicePath());
+        QVERIFY(next.SendAll(
+            Sim::CutIntoReports(ReadFrame(Frame::LiveProgram, Frame::TypeSystem, Sim::SysId::SourceAndVolumes, 0))));
+        const QList<QByteArray> answer = next.ReceiveAnswer();
+        QCOMPARE(answer.size(), 1);
+        QCOMPARE(PayloadOf(answer.first()), item);
+        QCOMPARE(device.ConnectionCount(), 2);
+    }
+
+    void unplugEndsADelayedAnswer()
+    {
+        SimBusDevice device;
+        device.WithProcessor([](SimProcessor& p) { p.Faults().delayMs = NeverWithinTestMs; });
+        QVERIFY(device.Plug());
+        const QString socketPath = SocketPathOf(device);
+        RawClient client(device.DevicePath());
+        QVERIFY(client.SendAll(Sim::CutIntoReports(VersionRead())));
+        QTRY_VERIFY(device.WithProcessor([](SimProcessor& p) { return p.ReceivedFrameCount() == 1; }));
+
+        QElapsedTimer unplugging;
+        unplugging.start();
+        device.Unplug();
+        QVERIFY(unplugging.elapsed() < GenerousMs);
+        QByteArray message;
+        QCOMPARE(client.Receive(&message), ClosedStream);
+        QVERIFY(!QFileInfo::exists(socketPath));
+    }
+
+    void destructionEndsADelayedAnswer()
+    {
+        auto device = std::make_unique<SimBusDevice>();
+        device->WithProcessor([](SimProcessor& p) { p.Faults().delayMs = NeverWithinTestMs; });
+        QVERIFY(device->Plug());
+        RawClient client(device->DevicePath());
+        QVERIFY(client.SendAll(Sim::CutIntoReports(VersionRead())));
+        QTRY_VERIFY(device->WithProcessor([](SimProcessor& p) { return p.ReceivedFrameCount() == 1; }));
+        device.reset();
+        QByteArray message;
+        QCOMPARE(client.Receive(&message), ClosedStream);
+    }
+
+    void plugAgainServesTheSamePath()
+    {
+        SimBusDevice device;
+        QVERIFY(device.Plug());
+        const QString path = device.DevicePath();
+        {
+            RawClient client(path);
+            QVERIFY(client.SendAll(Sim::CutIntoReports(VersionRead())));
+            QCOMPARE(client.ReceiveAnswer().size(), 1);
+        }
+        device.Unplug();
+        QVERIFY(!RawClient(path).IsConnected());
+
+        QVERIFY(device.Plug());
+        QCOMPARE(device.DevicePath(), path);
+        RawClient client(path);
+        QVERIFY(client.SendAll(Sim::CutIntoReports(VersionRead())));
+        QCOMPARE(client.ReceiveAnswer().size(), 1);
+        QCOMPARE(device.ConnectionCount(), 2);
+    }
+
+    void unsafeBusFolderIsRefused_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("world writable") << 0777;
+        QTest::newRow("group writable") << 0770;
+    }
+    void unsafeBusFolderIsRefused()
+    {
+        QFETCH(int, mode);
+        QVERIFY(QDir().mkpath(Vhid::BusFolder()));
+        QCOMPARE(chmod(QFile::encodeName(Vhid::BusFolder()).constData(), mode_t(mode)), 0);
+        SimBusDevice device;
+        QString error;
+        QVERIFY(!device.Plug(&error));
+        QVERIFY(error.contains(Vhid::BusFolder()));
+        QVERIFY(!device.IsPlugged());
+        QVERIFY(!QFileInfo::exists(SocketPathOf(device)));
+    }
+
+    void staleSocketFileIsReplaced()
+    {
+        QVERIFY(Vhid::EnsureBusFolder());
+        SimBusDevice device;
+        QVERIFY(LeaveStaleSocket(SocketPathOf(device)));
+        QString error;
+        QVERIFY2(device.Plug(&error), qPrintable(error));
+        RawClient client(device.DevicePath());
+        QVERIFY(client.SendAll(Sim::CutIntoReports(VersionRead())));
+        QCOMPARE(client.ReceiveAnswer().size(), 1);
+    }
+
+    void servedSocketFileIsInUse()
+    {
+        SimBusDevice serving;
+        QVERIFY(serving.Plug());
+        SimBusDevice second;
+        QString error;
+        QVERIFY(!second.Plug(&error));
+        QVERIFY(error.contains(QStringLiteral("in use")));
+        second.Unplug();
+        QVERIFY(IsSocketFile(SocketPathOf(serving)));
+        RawClient client(serving.DevicePath());
+        QVERIFY(client.SendAll(Sim::CutIntoReports(VersionRead())));
+        QCOMPARE(client.ReceiveAnswer().size(), 1);
+    }
+};
+
+TAVRIK_TEST_MAIN(TestSimBusDevice)
+#include "test_sim_bus_device.moc"
