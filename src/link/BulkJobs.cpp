@@ -16,7 +16,7 @@ constexpr int MasterOutputOn = 1;
 void DataCommunication::SendLoadFlag(int on)
 {
     SentSysData.setMasterMute(Byte(on));
-    AddWriteCmd(Frame::TypeSystem, SysId::Output, 0, Frame::LiveProgram, false, ++progressCounter_);
+    QueueSystemWrite(SysId::Output);
 }
 
 void DataCommunication::QueueSystemWrite(int id)

@@ -114,6 +114,8 @@ protected:
 private:
     class ServingLock;
 
+    // One item of a channel or of the music block, then a pending name update.
+    void SendItemWrite(int type, int block, int item);
     // Runs the change detector unless its last finding is still on its way.
     void AskDetector();
     // Ends the link: one USB_Closed(), and no transfer until StopLink.

@@ -20,22 +20,20 @@ void DataCommunication::SendSYSID(int mID)
 
 void DataCommunication::SendOutDataID(int nChannelID, int nDataID)
 {
-    bool renamed = false;
-    {
-        ServingLock lock(*this);
-        AddWriteCmd(Frame::TypeOutput, nChannelID, nDataID, Frame::LiveProgram, false, 0);
-        renamed = SendPendingEffName();
-    }
-    if (renamed)
-        emit updateEffName();
+    SendItemWrite(Frame::TypeOutput, nChannelID, nDataID);
 }
 
 void DataCommunication::SendMusicDataID(int nChannelID, int nDataID)
 {
+    SendItemWrite(Frame::TypeMusic, nChannelID, nDataID);
+}
+
+void DataCommunication::SendItemWrite(int type, int block, int item)
+{
     bool renamed = false;
     {
         ServingLock lock(*this);
-        AddWriteCmd(Frame::TypeMusic, nChannelID, nDataID, Frame::LiveProgram, false, 0);
+        AddWriteCmd(type, block, item, Frame::LiveProgram, false, 0);
         renamed = SendPendingEffName();
     }
     if (renamed)

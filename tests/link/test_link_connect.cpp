@@ -11,10 +11,6 @@
 
 using namespace testsupport;
 
-namespace {
-QByteArray Bytes(const Byte* data, int size) { return QByteArray(reinterpret_cast<const char*>(data), size); }
-}
-
 class TestLinkConnect : public QObject {
     Q_OBJECT
 
@@ -60,16 +56,16 @@ private slots:
         const QList<QByteArray> processorChannels = device.WithProcessor([](SimProcessor& p) {
             QList<QByteArray> channels;
             for (int c = 0; c < 6; ++c)
-                channels << Bytes(p.State().Channel(0, c), ChannelBlock::Size);
+                channels << BytesOf(p.State().Channel(0, c), ChannelBlock::Size);
             return channels;
         });
         QMutexLocker lock(&session.link()->LinkMutex);
         QVERIFY(SameBytes(SentSysData, CurSysData));
         QVERIFY(SameBytes(SentProgram, CurProgram));
         QCOMPARE(int(CurSysData.inputSource()), 3);
-        QCOMPARE(Bytes(MCUPresetBlocks[1].name(), 4), QByteArray("Club"));
+        QCOMPARE(BytesOf(MCUPresetBlocks[1].name(), 4), QByteArray("Club"));
         for (int c = 0; c < 6; ++c)
-            QCOMPARE(Bytes(CurProgram.channels[std::size_t(c)].data(), ChannelBlock::Size), processorChannels[c]);
+            QCOMPARE(BytesOf(CurProgram.channels[std::size_t(c)].data(), ChannelBlock::Size), processorChannels[c]);
     }
 
     void wrongFirmwareSendsOnlyTheVersionRead()

@@ -71,7 +71,6 @@ QList<int> OneTo(int n)
     return list;
 }
 
-QByteArray Bytes(const Byte* data, int size) { return QByteArray(reinterpret_cast<const char*>(data), size); }
 int MasterOutputOf(const QByteArray& systemItem5Write) { return systemItem5Write[Frame::PayloadOffset + 6]; }
 
 // A recognisable channel block: every byte tells program, channel and index.
@@ -84,14 +83,8 @@ void FillChannel(Byte* block, int program, int channel)
 // Waits until the processor has received n requests and then only polls.
 bool WaitForRequests(SimBusDevice& device, int n)
 {
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < LinkWaitMs) {
-        if (ReceivedRequests(device).size() >= n && PollsAfterLastRequest(device, 3))
-            return true;
-        QTest::qWait(10);
-    }
-    return false;
+    return QTest::qWaitFor(
+        [&] { return ReceivedRequests(device).size() >= n && PollsAfterLastRequest(device, 3); }, LinkWaitMs);
 }
 }
 
@@ -110,7 +103,7 @@ class TestLinkJobs : public QObject {
     }
     QByteArray ProcessorChannel(int program, int channel)
     {
-        return device_->WithProcessor([&](SimProcessor& p) { return Bytes(p.State().Channel(program, channel), Whole); });
+        return device_->WithProcessor([&](SimProcessor& p) { return BytesOf(p.State().Channel(program, channel), Whole); });
     }
 
 private slots:
@@ -151,7 +144,7 @@ private slots:
         QCOMPARE(queued.count(), 1);
         QCOMPARE(queued.first().first().toBool(), true);
         for (int c = 0; c < 6; ++c)
-            QCOMPARE(ProcessorChannel(0, c), Bytes(SentProgram.channels[std::size_t(c)].data(), Whole));
+            QCOMPARE(ProcessorChannel(0, c), BytesOf(SentProgram.channels[std::size_t(c)].data(), Whole));
         QCOMPARE(int(RequestFlags.SendLive), 0);
     }
 
@@ -180,8 +173,8 @@ private slots:
         QCOMPARE(Described(ReceivedRequests(*device_)), expected);
         QCOMPARE(Numbers(progress), OneTo(55));
         for (int p = 1; p <= 6; ++p) {
-            QCOMPARE(ProcessorChannel(p, 5), Bytes(MCUPresetBlocks[std::size_t(p - 1)].channels[5].data(), Whole));
-            const QByteArray name = device_->WithProcessor([&](SimProcessor& s) { return Bytes(s.State().Name(p), 9); });
+            QCOMPARE(ProcessorChannel(p, 5), BytesOf(MCUPresetBlocks[std::size_t(p - 1)].channels[5].data(), Whole));
+            const QByteArray name = device_->WithProcessor([&](SimProcessor& s) { return BytesOf(s.State().Name(p), 9); });
             QCOMPARE(name, QStringLiteral("Program %1").arg(p).toLatin1());
         }
     }
@@ -211,7 +204,7 @@ private slots:
         QMutexLocker lock(&session_->link()->LinkMutex);
         for (int p = 1; p <= 6; ++p)
             for (int c = 0; c < 6; ++c)
-                QCOMPARE(Bytes(MCUPresetBlocks[std::size_t(p - 1)].channels[std::size_t(c)].data(), Whole),
+                QCOMPARE(BytesOf(MCUPresetBlocks[std::size_t(p - 1)].channels[std::size_t(c)].data(), Whole),
                          ProcessorChannel(p, c));
     }
 
@@ -236,7 +229,7 @@ private slots:
         QCOMPARE(bar.count(), 1);
         QCOMPARE(renamed.count(), 1);
         for (int c = 0; c < 6; ++c)
-            QCOMPARE(ProcessorChannel(2, c), Bytes(MCUPresetBlocks[1].channels[std::size_t(c)].data(), Whole));
+            QCOMPARE(ProcessorChannel(2, c), BytesOf(MCUPresetBlocks[1].channels[std::size_t(c)].data(), Whole));
     }
 
     void recallHoldsEditsForThreeSeconds()
@@ -274,7 +267,7 @@ private slots:
         QMutexLocker lock(&session_->link()->LinkMutex);
         for (int c = 0; c < 6; ++c)
             if (c != 3)
-                QCOMPARE(Bytes(CurProgram.channels[std::size_t(c)].data(), Whole), ProcessorChannel(2, c));
+                QCOMPARE(BytesOf(CurProgram.channels[std::size_t(c)].data(), Whole), ProcessorChannel(2, c));
         QCOMPARE(ProcessorChannel(0, 3).mid(ChannelBlock::SettingsItem * ParamItemSize + 2, 2), QByteArray("\x7B\x00", 2));
     }
 

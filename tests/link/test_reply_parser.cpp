@@ -31,7 +31,6 @@ QByteArray Pattern(int size, int seed)
     return b;
 }
 
-QByteArray BytesOf(const Byte* p, int n) { return QByteArray(reinterpret_cast<const char*>(p), n); }
 
 const QByteArray PendingFrame("head frame");
 }

@@ -1,6 +1,7 @@
 // The host's frames against the substitute processor, in process: what the
 // host writes, it reads back; the connect read fills the image.
 
+#include "support/FrameBytes.h"
 #include "support/TestMain.h"
 
 #include "SimProcessor.h"
@@ -13,6 +14,8 @@
 #include "model/ImageGlobals.h"
 
 #include <QSignalSpy>
+
+using testsupport::BytesOf;
 
 namespace {
 QByteArray OutputReport() { return QByteArray(reinterpret_cast<const char*>(UsbOutputReport.data()), Frame::ReportSize); }
@@ -34,8 +37,6 @@ bool Transact(DataCommunication& link, SimProcessor& sim)
     }
     return false;
 }
-
-QByteArray BytesOf(const Byte* p, int n) { return QByteArray(reinterpret_cast<const char*>(p), n); }
 }
 
 class TestHostAndSim : public QObject {

@@ -13,6 +13,12 @@ namespace testsupport {
 // "72 72 EE" -> bytes; spaces are ignored.
 inline QByteArray Hex(const char* text) { return QByteArray::fromHex(QByteArray(text).replace(' ', "")); }
 
+// Bytes of the image, to compare as a whole.
+inline QByteArray BytesOf(const Frame::Byte* data, int size)
+{
+    return QByteArray(reinterpret_cast<const char*>(data), size);
+}
+
 inline QString ToHex(const QByteArray& bytes) { return QString::fromLatin1(bytes.toHex(' ').toUpper()); }
 
 // A frame as the processor sends it.
