@@ -3,6 +3,7 @@
 #include "link/BufDataProce.h"
 #include "link/FrameBuilder.h"
 #include "link/SendQueue.h"
+#include "model/ImageLock.h"
 #include "model/ParamImage.h"
 
 DataCommunication::DataCommunication(QObject* parent)
@@ -18,6 +19,7 @@ DataCommunication::DataCommunication(QObject* parent)
     connect(detector_, &BufDataProce::setConfigFlg, this, &DataCommunication::SetCHType_Config);
     connect(detector_, &BufDataProce::setDownMCUPreset, this, qOverload<>(&DataCommunication::DownMCUPreset));
     connect(detector_, &BufDataProce::setUpMCUPreset, this, &DataCommunication::UpMCUPreset);
+    RegisterImageMutex(&LinkMutex);
 }
 
 DataCommunication::~DataCommunication()
@@ -25,6 +27,7 @@ DataCommunication::~DataCommunication()
     requestInterruption();
     quit();
     wait();
+    UnregisterImageMutex(&LinkMutex);
     delete detector_;
 }
 
