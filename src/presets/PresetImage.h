@@ -1,0 +1,21 @@
+#pragma once
+// A copy of the image parts that preset files hold. Files are built from and
+// parsed into such a copy, so the shared image is locked only while it is
+// copied, never while text is built, parsed or written.
+
+#include "model/ImageGlobals.h"
+#include "model/ParamImage.h"
+
+#include <cstddef>
+#include <tuple>
+
+constexpr std::size_t StoredProgramCount = std::tuple_size_v<decltype(MCUPresetBlocks)>;
+
+struct PresetImage {
+    ProgramBlock Live;                   // CurProgram
+    SysData System;                      // CurSysData
+    decltype(MCUPresetBlocks) Stored;    // index 0 = stored program 1
+
+    // The shared parts, copied under the image lock.
+    static PresetImage CopyIn();
+};

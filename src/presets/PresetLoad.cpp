@@ -1,0 +1,29 @@
+#include "presets/PresetLoad.h"
+
+#include "model/ImageGlobals.h"
+#include "model/ImageLock.h"
+
+void PresetLoad::CommitToImage() const
+{
+    ImageLock lock;
+    CurProgram.head.name = Image.Live.head.name;
+    if (LiveBlocksRead) {
+        CurProgram.music = Image.Live.music;
+        CurProgram.channels = Image.Live.channels;
+        SentProgram = CurProgram;
+    }
+    if (SystemRead) {
+        CurSysData = Image.System;
+        SentSysData = CurSysData;
+    }
+    for (std::size_t k = 0; k < StoredProgramCount; ++k) {
+        const ProgramBlock& read = Image.Stored[k];
+        ProgramBlock& stored = MCUPresetBlocks[k];
+        if (StoredNamesRead[k])
+            stored.head.name = read.head.name;
+        if (StoredBlocksRead[k]) {
+            stored.music = read.music;
+            stored.channels = read.channels;
+        }
+    }
+}
