@@ -271,6 +271,20 @@ private:
             if (!SendReport(answer.reports[i]))
                 return;
         }
+        if (answer.restart)
+            Restart(answer.awayMs);
+    }
+
+    // Off the bus and back under the same path, as a processor that restarts
+    // into its loader; a stop asked for meanwhile ends the wait.
+    void Restart(int awayMs)
+    {
+        DropConnection();
+        StopListening();
+        pollfd fds[] = {{wake_[ReadEnd], POLLIN, 0}};
+        if (PollFor(fds, std::size(fds), awayMs < 0 ? NoTimeout : awayMs) != 0)
+            return;
+        Listen(QFile::encodeName(socketPath_), nullptr);
     }
 
     void Notify(const QByteArray& frame)

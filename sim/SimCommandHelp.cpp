@@ -30,6 +30,8 @@ QList<Command> Commands()
         {QStringLiteral("badcheck"),
          QStringLiteral("send the next completing reply once with a wrong check byte first")},
         {QStringLiteral("garbage on|off"), QStringLiteral("put noise and a false sync before each answer")},
+        {QStringLiteral("wrongstep"),
+         QStringLiteral("answer the next firmware-upgrade step with another step's id")},
         {QStringLiteral("status"), QStringLiteral("show the state in one line")},
         {QStringLiteral("help"), QStringLiteral("list the commands")},
         {QStringLiteral("quit"), QStringLiteral("remove the socket files and end")},

@@ -129,6 +129,11 @@ Apply Understand(const QString& command, const QString& argument, bool hasArgume
             return {};
         return SetFault([](SimFaults& f) { f.badCheckNext = true; });
     }
+    if (command == QLatin1String("wrongstep")) {
+        if (!needsNone())
+            return {};
+        return SetFault([](SimFaults& f) { f.wrongUpgradeStepNext = true; });
+    }
     *error = QStringLiteral("unknown command \"%1\" (try help)").arg(command);
     return {};
 }
@@ -234,7 +239,7 @@ QString SimConsole::Status(const Device& device) const
             volumes << QString::number(int(Sim::Byte(status[Sim::StatusFirstVolumeIndex + i])));
         const SimFaults& faults = p.Faults();
         return QStringLiteral("%1 %2, source %3, volumes %4, output %5, silent %6, delay %7, wait %8, garbage %9, "
-                              "connections %10, frames %11")
+                              "connections %10, frames %11, upgrade steps %12")
             .arg(device.name, plugged ? QStringLiteral("plugged") : QStringLiteral("unplugged"))
             .arg(int(Sim::Byte(status[Sim::StatusSourceIndex])))
             .arg(volumes.join(QLatin1Char(' ')), OnOff(status[Sim::StatusOutputIndex] != 0), OnOff(faults.silent))
@@ -242,6 +247,7 @@ QString SimConsole::Status(const Device& device) const
             .arg(faults.waitReplies)
             .arg(OnOff(faults.garbage))
             .arg(connections)
-            .arg(p.ReceivedFrameCount());
+            .arg(p.ReceivedFrameCount())
+            .arg(p.UpgradeLog().steps.isEmpty() ? QStringLiteral("none") : QString::fromLatin1(p.UpgradeLog().steps));
     });
 }

@@ -70,6 +70,23 @@ constexpr int StatusOutputIndex = 14;
 
 constexpr int VersionPayloadSize = 16;
 
+// The loader's firmware-upgrade steps: system writes with these ids.
+namespace UpgradeStep {
+constexpr int PanHeader = '1';
+constexpr int PanBlock = '2';
+constexpr int PanEnd = '3';
+constexpr int Start = '6';
+constexpr int McuHeader = '7';
+constexpr int McuBlock = '8';
+constexpr int FinalEnd = '9';
+constexpr int Erase = ':';
+constexpr int DspBlock = ';';
+}
+constexpr int UpgradeHeaderSize = 4;
+constexpr int DspOffsetSize = 4;
+constexpr Byte UpgradeChecksumSeed = 0x12;
+constexpr Byte UpgradePadding = 0xFF;
+
 // The largest frame a host sends buffers for; anything announcing more is noise.
 constexpr int MaxHostFrameSize = 416;
 }

@@ -43,11 +43,16 @@ SimAnswer SimProcessor::Receive(const QByteArray& report65)
     if (!Sim::ParseHostFrame(frame, &request))
         return {};
 
+    const bool upgradeStep = Sim::Loader::IsUpgradeStep(request);
     const QByteArray completing = Serve(request);
-    if (faults_.silent)
-        return {};
-    const QList<QByteArray> frames = WithFaults(request, completing);
     SimAnswer answer;
+    if (upgradeStep && request.id == Sim::UpgradeStep::Start) {
+        answer.restart = true;
+        answer.awayMs = faults_.stayAwayAfterRestart ? -1 : config_.restartAwayMs;
+    }
+    if (faults_.silent || (upgradeStep && request.id == faults_.silentUpgradeStep))
+        return answer;
+    const QList<QByteArray> frames = WithFaults(request, completing);
     for (int i = 0; i < frames.size(); ++i) {
         const QByteArray bytes = (i == 0 && faults_.garbage) ? GarbageBeforeSync + frames[i] : frames[i];
         answer.frameStarts.append(answer.reports.size());
@@ -59,6 +64,15 @@ SimAnswer SimProcessor::Receive(const QByteArray& report65)
 
 QByteArray SimProcessor::Serve(const Sim::Request& request)
 {
+    if (Sim::Loader::IsUpgradeStep(request)) {
+        loader_.Take(request);
+        if (!faults_.wrongUpgradeStepNext)
+            return Sim::BuildReplyFrame(Frame::ReplyDone, request, {});
+        faults_.wrongUpgradeStepNext = false;
+        Sim::Request other = request;
+        ++other.id;
+        return Sim::BuildReplyFrame(Frame::ReplyDone, other, {});
+    }
     if (request.command == Frame::CmdWrite) {
         Sim::ApplyWrite(state_, request);
         return Sim::BuildReplyFrame(Frame::ReplyDone, request, {});

@@ -4,6 +4,7 @@
 // drives it; the transport around it applies the reply delay.
 
 #include "SimFrames.h"
+#include "SimLoader.h"
 #include "SimState.h"
 
 #include <QByteArray>
@@ -18,6 +19,7 @@ struct SimConfig {
     std::uint16_t releaseNumber = 0x0200;
     QString name = QStringLiteral("sim1");                     // letters, digits, '_' or '-'
     QByteArray versionText = QByteArrayLiteral("TVK-M6-V1.0");   // the host compares the first 9
+    int restartAwayMs = 1000;   // off the bus after a firmware start step
 
     // A usable device name and a version text that fits its reply.
     bool IsValid() const;
@@ -30,12 +32,19 @@ struct SimFaults {
     int waitReplies = 0;         // 'R' replies before each completing reply
     bool badCheckNext = false;   // the next completing reply goes once with a wrong check byte first; then clears
     bool garbage = false;        // noise and a false sync before the first reply frame of each answer
+    bool wrongUpgradeStepNext = false;   // the next upgrade step is answered with another step's id; then clears
+    int silentUpgradeStep = -1;          // the upgrade step id that gets no answer
+    bool stayAwayAfterRestart = false;   // after a start step the processor does not come back
 };
 
 struct SimAnswer {
     QList<QByteArray> reports;   // 65-byte input reports, in order
     QList<int> frameStarts;      // index in reports of each reply frame's first report
     int delayMs = 0;             // to wait before each reply frame
+    // After the answer the processor restarts: it leaves the bus and comes
+    // back under the same path awayMs later (never when negative).
+    bool restart = false;
+    int awayMs = 0;
 };
 
 class SimProcessor {
@@ -71,6 +80,10 @@ public:
     // counting past MaxLoggedFrames and is not reset by ClearReceivedFrames.
     std::uint64_t ReceivedFrameCount() const { return receivedCount_; }
 
+    // What its loader received of firmware upgrades since construction or the last clear.
+    const Sim::UpgradeLog& UpgradeLog() const { return loader_.Log(); }
+    void ClearUpgradeLog() { loader_.Clear(); }
+
 private:
     // Carries out the request; returns the reply that completes it.
     QByteArray Serve(const Sim::Request& request);
@@ -81,6 +94,7 @@ private:
     SimFaults faults_;
     Sim::State state_;
     Sim::FrameAssembler assembler_;
+    Sim::Loader loader_;
     QList<QByteArray> received_;
     std::uint64_t receivedCount_ = 0;
 };

@@ -15,6 +15,7 @@
 #include <atomic>
 
 class BufDataProce;
+class HidDevice;
 
 // Header of the last reply frame that passed its checks.
 struct ReplyHeader {
@@ -62,6 +63,17 @@ public:
     bool DoTransfer();
     bool WriteUsbData();
     bool ReadUsbData();
+
+    // Firmware upgrade (in upgrade mode): one turn, its write and read
+    // halves, the connect burst's queue marker, and the steps of the PAN, DSP
+    // and MCU parts.
+    bool DoUpgradeTransfer();
+    bool WriteUpgradeData();
+    bool ReadUpgradeReply();
+    void SendConnectCmd();
+    void UpgradeHexA();
+    void UpgradeHexB();
+    void UpgradeHexC();
 
     // Advances the progress counter and queues a write of the master output
     // switch, in the last-sent copy only.
@@ -128,6 +140,15 @@ private:
     void QueueNameWrite(int program);
     void QueueChannelWrites(int program);
     void RestartCollecting();
+    // Upgrade helpers: a step frame into the queue; the one-second burst of
+    // connect reports; the processor's restart after a start step (false when
+    // it did not come back); counting a reply (false for another step's).
+    void QueueUpgradeStep(int step, bool last = false, int count = 0);
+    void SendConnectBurst(HidDevice* device);
+    bool AwaitProcessorRestart();
+    bool CountUpgradeReply();
+    // Ends the upgrade thread; a failure with one USB_Closed().
+    void EndUpgrade(bool failed);
     const Frame::Byte* ReplyPayload() const { return replyBuffer_.data() + Frame::FromStartPayload; }
     void CheckDeviceVersion();
 
@@ -138,6 +159,8 @@ private:
     // The detector's finding is on its way to a slot; it runs again only
     // after the slot has queued the frame. Guarded by LinkMutex.
     bool detectorRequestOpen_ = false;
+    // The reply to the final upgrade step has come.
+    bool upgradeFinished_ = false;
     QWaitCondition requestServed_;
 
     // Deframer state, kept across reports.

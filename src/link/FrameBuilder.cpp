@@ -1,5 +1,6 @@
 #include "link/FrameBuilder.h"
 
+#include "link/UpgradeState.h"
 #include "model/ImageGlobals.h"
 
 #include <algorithm>
@@ -81,16 +82,63 @@ Source WritePayloadSource(const FrameHeader& head)
     }
 }
 
+bool IsUpgradeStep(const FrameHeader& head)
+{
+    return UpgradeMode && head.type() == Frame::TypeSystem && head.id() >= UpgradeStepId::First
+           && head.id() <= UpgradeStepId::Last;
 }
 
-QByteArray BuildCmdFrame()
+// The part's first n bytes, removed from it: each part shrinks to empty while it is sent.
+QByteArray TakeFront(QByteArray& part, int n)
+{
+    const QByteArray front = part.left(std::max(0, n));
+    part.remove(0, front.size());
+    return front;
+}
+
+void FillUpgradePayload(Frame::Byte* out, int length, int step, bool last, int count)
+{
+    const auto put = [&](int at, const QByteArray& bytes) {
+        std::copy_n(bytes.constData(), std::max(0, std::min(bytes.size(), length - at)), out + at);
+    };
+    switch (step) {
+    case UpgradeStepId::PanHeader: put(0, TakeFront(PANPart, count)); break;
+    case UpgradeStepId::McuHeader: put(0, TakeFront(MCUPart, count)); break;
+    case UpgradeStepId::PanBlock:
+    case UpgradeStepId::McuBlock: {
+        QByteArray block = TakeFront(step == UpgradeStepId::PanBlock ? PANPart : MCUPart, count);
+        if (last)
+            block.append(length - block.size(), UpgradeBlockPadding);
+        put(0, block);
+        break;
+    }
+    case UpgradeStepId::DspBlock:
+        // The block's offset, then its bytes; a last block is zero after them.
+        for (int i = 0; i < DspAddressSize; ++i)
+            out[i] = Frame::Byte(DSPAddress >> (8 * i));
+        put(DspAddressSize, TakeFront(DSPPart, count));
+        break;
+    case UpgradeStepId::PanEnd:
+    case UpgradeStepId::FinalEnd:
+        if (length > 0)
+            out[0] = Frame::Byte(count);
+        break;
+    default: break;   // start and erase carry zeros
+    }
+}
+
+}
+
+QByteArray BuildCmdFrame(bool last, int count)
 {
     const int length = FrameHead.length();
     QByteArray frame(length + Frame::Overhead, '\0');
     auto* out = reinterpret_cast<Frame::Byte*>(frame.data());
     std::copy_n(FrameHead.bytes.begin(), Frame::HeaderSize, out);
 
-    if (FrameHead.command() == Frame::CmdWrite) {
+    if (IsUpgradeStep(FrameHead)) {
+        FillUpgradePayload(out + Frame::PayloadOffset, length, FrameHead.id(), last, count);
+    } else if (FrameHead.command() == Frame::CmdWrite) {
         const Source src = WritePayloadSource(FrameHead);
         if (src.data)
             std::copy_n(src.data, std::min(src.size, length), out + Frame::PayloadOffset);

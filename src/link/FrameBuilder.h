@@ -30,4 +30,8 @@ void InitFrameHead();
 
 // The frame FrameHead describes, with its payload taken from the image:
 // the last-sent copies for parameters, the current live name for a name write.
-QByteArray BuildCmdFrame();
+// A firmware-upgrade step (in upgrade mode) takes its payload from the image's
+// parts instead: `count` is the number of part bytes a header or block takes
+// from the front of its part, or the checksum an end step carries; a `last`
+// block is padded after its bytes.
+QByteArray BuildCmdFrame(bool last = false, int count = 0);

@@ -81,8 +81,15 @@ bool DataCommunication::CheckReplyFrame()
     replyHead_.item = replyBuffer_[Frame::FromStartItem];
     replyHead_.length = expected_ - Frame::FromStartHeaderSize;
 
-    if (!UpgradeMode && !FrameNumList.isEmpty() && FrameNumList.first() > 0)
+    if (UpgradeMode) {
+        // Only the reply of the step in flight counts; another step's ends the upgrade.
+        if (replyHead_.command != Frame::ReplyWait && !CountUpgradeReply()) {
+            RestartCollecting();
+            return true;
+        }
+    } else if (!FrameNumList.isEmpty() && FrameNumList.first() > 0) {
         emit submitPersent(FrameNumList.first());
+    }
 
     switch (replyHead_.command) {
     case Frame::ReplyWait:

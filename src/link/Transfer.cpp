@@ -25,7 +25,7 @@ constexpr unsigned long DetectorSlotWaitMs = 100;
 void DataCommunication::run()
 {
     while (!isInterruptionRequested()) {
-        const bool worked = UsbLinked && !paused_ && DoTransfer();
+        const bool worked = UsbLinked && !paused_ && (UpgradeMode ? DoUpgradeTransfer() : DoTransfer());
         if (!worked)
             msleep(IdleTurnMs);
     }
@@ -120,8 +120,10 @@ void DataCommunication::LinkFailed()
 
 void DataCommunication::StopLink()
 {
-    QMutexLocker lock(&LinkMutex);
-    ClearSendQueue();
+    // Flagged before the mutex is taken, so that an upgrade step's long wait
+    // for its reply ends at once.
     paused_ = true;
     requestInterruption();
+    QMutexLocker lock(&LinkMutex);
+    ClearSendQueue();
 }

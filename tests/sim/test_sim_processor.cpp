@@ -147,6 +147,8 @@ SimAnswer Exchange(SimProcessor& sim, const QByteArray& frame)
         const SimAnswer answer = sim.Receive(report);
         all.reports += answer.reports;
         all.delayMs = answer.delayMs;
+        all.restart = all.restart || answer.restart;
+        all.awayMs = answer.awayMs;
     }
     return all;
 }
@@ -590,6 +592,73 @@ private slots:
         config.name = name;
         config.versionText = version;
         QCOMPARE(config.IsValid(), valid);
+    }
+
+    // The loader answers each step with the step's id, restarts after a start
+    // step, and puts the parts back together.
+    void loaderTakesTheSteps()
+    {
+        SimConfig config;
+        config.restartAwayMs = 250;
+        SimProcessor sim(config);
+        const SimAnswer start = Exchange(sim, WriteFrame(0, System, '6', 0, QByteArray(16, '\0')));
+        QVERIFY(start.restart);
+        QCOMPARE(start.awayMs, 250);
+        const QByteArray steps[] = {
+            WriteFrame(0, System, '1', 0, Hex("01020304")),
+            WriteFrame(0, System, '2', 0, Hex("AABB") + QByteArray(46, char(0xFF))),
+            WriteFrame(0, System, '3', 0, QByteArray(1, char(0x12 ^ 0xAA ^ 0xBB))),
+            WriteFrame(0, System, ':', 0, QByteArray(16, '\0')),
+            WriteFrame(0, System, ';', 0, Hex("00000000") + Pattern(44, 1)),
+            WriteFrame(0, System, ';', 0, Hex("2C000000") + Pattern(3, 2) + QByteArray(41, '\0')),
+        };
+        for (const QByteArray& step : steps) {
+            const ReplyFrame reply = ReplyTo(sim, step);
+            QCOMPARE(reply.command, 'Q');
+            QVERIFY(Echoes(reply, step));
+        }
+        const Sim::UpgradeLog& log = sim.UpgradeLog();
+        QCOMPARE(log.steps, QByteArray("6123:;;"));
+        QCOMPARE(log.panBytes.left(6), Hex("01020304AABB"));
+        QCOMPARE(log.dspBytes.left(47), Pattern(44, 1) + Pattern(3, 2));
+        QCOMPARE(log.problems, QStringList());
+    }
+
+    void loaderFindsWhatDoesNotAddUp_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("steps");
+        QTest::newRow("PAN checksum") << QList<QByteArray>{WriteFrame(0, System, '1', 0, Hex("01020304")),
+                                                          WriteFrame(0, System, '2', 0, Hex("AABB")),
+                                                          WriteFrame(0, System, '3', 0, Hex("00"))};
+        QTest::newRow("MCU checksum") << QList<QByteArray>{WriteFrame(0, System, '7', 0, Hex("01020304")),
+                                                          WriteFrame(0, System, '8', 0, Hex("CC")),
+                                                          WriteFrame(0, System, '9', 0, Hex("CC"))};
+        QTest::newRow("DSP offset") << QList<QByteArray>{WriteFrame(0, System, ':', 0, QByteArray(16, '\0')),
+                                                        WriteFrame(0, System, ';', 0, Hex("2C000000") + Pattern(44, 3))};
+    }
+    void loaderFindsWhatDoesNotAddUp()
+    {
+        QFETCH(QList<QByteArray>, steps);
+        SimProcessor sim;
+        for (const QByteArray& step : steps)
+            QCOMPARE(ReplyTo(sim, step).command, 'Q');
+        QCOMPARE(sim.UpgradeLog().problems.size(), 1);
+    }
+
+    void upgradeStepFaults()
+    {
+        SimProcessor sim;
+        const QByteArray header = WriteFrame(0, System, '7', 0, Hex("01020304"));
+        sim.Faults().wrongUpgradeStepNext = true;
+        QVERIFY(ReplyTo(sim, header).id != '7');
+        QCOMPARE(ReplyTo(sim, header).id, int('7'));
+
+        sim.Faults().silentUpgradeStep = '7';
+        QVERIFY(Exchange(sim, header).reports.isEmpty());
+        QCOMPARE(ReplyTo(sim, WriteFrame(0, System, '8', 0, Hex("CC"))).id, int('8'));
+
+        sim.Faults().stayAwayAfterRestart = true;
+        QCOMPARE(Exchange(sim, WriteFrame(0, System, '6', 0, QByteArray(16, '\0'))).awayMs, -1);
     }
 };
 

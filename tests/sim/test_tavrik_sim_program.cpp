@@ -162,7 +162,8 @@ private slots:
             "--count",   "--name",  "--vendor", "--product",     "--release", "--firmware",
             "--log",     "--silent", "--delay", "--wait",        "--garbage", "--help",
             "\n  unplug", "\n  plug", "\n  source N", "\n  volume N", "\n  output on|off", "\n  silent on|off",
-            "\n  delay MS", "\n  wait N", "\n  badcheck", "\n  garbage on|off", "\n  status", "\n  help",
+            "\n  delay MS", "\n  wait N", "\n  badcheck", "\n  garbage on|off", "\n  wrongstep", "\n  status",
+            "\n  help",
             "\n  quit",
         };
         for (const char* word : words)
@@ -275,6 +276,8 @@ private slots:
             {"garbage off", "ok"},
             {"delay 0", "ok"},
             {"badcheck", "ok"},
+            {"wrongstep", "ok"},
+            {"wrongstep 2", "error: "},
             {"frobnicate", "error: unknown command"},
             {"source 4", "error: "},
             {"volume 67", "error: "},
