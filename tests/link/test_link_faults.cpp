@@ -49,14 +49,6 @@ int ProcessorGain(SimBusDevice& device)
     });
 }
 
-void SetFaults(SimBusDevice& device, const SimFaults& faults)
-{
-    device.WithProcessor([&](SimProcessor& p) {
-        p.Faults() = faults;
-        return 0;
-    });
-}
-
 // However long the window takes to unlink, the thread signals only once:
 // everything it emitted is delivered once it has ended.
 void ExpectOneSignalAfterTheThread(LinkSession& session, QSignalSpy& closed)

@@ -124,14 +124,6 @@ Sim::UpgradeLog LoaderLog(SimBusDevice& device)
     return device.WithProcessor([](SimProcessor& p) { return p.UpgradeLog(); });
 }
 
-void SetFaults(SimBusDevice& device, const SimFaults& faults)
-{
-    device.WithProcessor([&](SimProcessor& p) {
-        p.Faults() = faults;
-        return 0;
-    });
-}
-
 LinkTimeLimits ShortLimits()
 {
     LinkTimeLimits limits;

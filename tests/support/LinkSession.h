@@ -107,6 +107,14 @@ inline QList<QByteArray> ReceivedFrames(SimBusDevice& device)
     return device.WithProcessor([](SimProcessor& p) { return p.ReceivedFrames(); });
 }
 
+inline void SetFaults(SimBusDevice& device, const SimFaults& faults)
+{
+    device.WithProcessor([&](SimProcessor& p) {
+        p.Faults() = faults;
+        return 0;
+    });
+}
+
 inline void ForgetReceivedFrames(SimBusDevice& device)
 {
     device.WithProcessor([](SimProcessor& p) { p.ClearReceivedFrames(); });
