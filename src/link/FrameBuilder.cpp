@@ -114,8 +114,7 @@ void FillUpgradePayload(Frame::Byte* out, int length, int step, bool last, int c
     }
     case UpgradeStepId::DspBlock:
         // The block's offset, then its bytes; a last block is zero after them.
-        for (int i = 0; i < DspAddressSize; ++i)
-            out[i] = Frame::Byte(DSPAddress >> (8 * i));
+        WriteU32(out, DSPAddress);
         put(DspAddressSize, TakeFront(DSPPart, count));
         break;
     case UpgradeStepId::PanEnd:

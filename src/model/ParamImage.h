@@ -19,6 +19,13 @@ inline void WriteU16(Byte* p, std::uint16_t v)
     p[1] = Byte(v >> 8);
 }
 
+inline std::uint32_t ReadU32(const Byte* p) { return ReadU16(p) | std::uint32_t(ReadU16(p + 2)) << 16; }
+inline void WriteU32(Byte* p, std::uint32_t v)
+{
+    WriteU16(p, std::uint16_t(v & 0xFFFF));
+    WriteU16(p + 2, std::uint16_t(v >> 16));
+}
+
 constexpr int ParamItemSize = 8;
 
 // Byte-for-byte equality of two image parts of one type.

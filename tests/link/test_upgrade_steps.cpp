@@ -37,8 +37,7 @@ QByteArray Payload(const QByteArray& frame) { return frame.mid(Frame::PayloadOff
 
 quint32 DspOffsetOf(const QByteArray& frame)
 {
-    return quint32(ReadU16(reinterpret_cast<const Byte*>(frame.constData()) + Frame::PayloadOffset))
-           | quint32(ReadU16(reinterpret_cast<const Byte*>(frame.constData()) + Frame::PayloadOffset + 2)) << 16;
+    return ReadU32(reinterpret_cast<const Byte*>(frame.constData()) + Frame::PayloadOffset);
 }
 }
 
