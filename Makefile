@@ -16,6 +16,7 @@ run: build
 	@echo
 	@echo "Tavrik is built in $(BUILD_DIR)/ (library, substitute processor, tests, benchmarks)."
 	@echo "The main window is still to come. A substitute processor: $(BUILD_DIR)/sim/tavrik-sim --help"
+	@echo "The skinned controls: $(BUILD_DIR)/tools/gallery/tavrik-gallery controls"
 
 # Every test, built with clang under AddressSanitizer and UndefinedBehaviorSanitizer,
 # including the fuzz runs.

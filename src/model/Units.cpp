@@ -46,19 +46,6 @@ std::array<double, QTableSize> BuildQTable()
     return table;
 }
 
-// Truncation toward zero that stays defined where no int holds the value
-// (log10 of 0 Hz, a plot of zero size).
-int TruncToInt(double v)
-{
-    if (std::isnan(v))
-        return 0;
-    if (v >= double(INT_MAX))
-        return INT_MAX;
-    if (v <= double(INT_MIN))
-        return INT_MIN;
-    return int(v);
-}
-
 // Keeps trunc(x * scale) and rounds its last digit away, half up for
 // positive values; negative values are cut toward zero, since their
 // remainder is never >= 5. Doubles keep the arithmetic defined for any x.
@@ -71,6 +58,17 @@ double RoundOffLastDigit(double x, double scale)
         k += 10;
     return k / scale;
 }
+}
+
+int TruncToInt(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    if (v >= double(INT_MAX))
+        return INT_MAX;
+    if (v <= double(INT_MIN))
+        return INT_MIN;
+    return int(v);
 }
 
 const std::array<double, QTableSize> QTable = BuildQTable();

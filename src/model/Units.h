@@ -16,6 +16,9 @@ extern const std::array<int, HLPFreqCount> HLPFreqList;
 // About 1/24 octave from 19.7 Hz to 20 kHz: the response-curve grid.
 extern const std::array<double, FreqGridSize> FreqGrid;
 
+// Truncation toward zero that stays defined where no int holds the value
+// (NaN gives 0, out of range the nearest int).
+int TruncToInt(double v);
 double GainToDB(int gainWord);
 int DBToPosY(double db, int height);
 float DBToPosYF(double db, int height);

@@ -1,0 +1,90 @@
+#pragma once
+// The entry box of a numeric parameter: its integer is the parameter's raw
+// step value, its text that value in the parameter's own unit. The type code
+// decides both directions of the conversion.
+
+#include <QSpinBox>
+#include <QString>
+
+class NumLabel;
+class QRegularExpressionValidator;
+
+// Type codes of setSpinType; the three delay codes equal the delay units.
+enum NumSpinType {
+    SpinTypeQ = 0,
+    SpinTypeEQFreq = 1,
+    SpinTypeEQGain = 2,
+    SpinTypeChannelVolume = 3,
+    SpinTypeDelayMs = 4,
+    SpinTypeDelayCm = 5,
+    SpinTypeDelayInch = 6,
+    SpinTypeHLFreq = 7,
+    SpinTypeMasterVolume = 8,
+    SpinTypeMasterAttenuation = 9,
+    SpinTypeLevelDB = 10,
+    SpinTypeMixLevel = 11,
+    SpinTypePlain = 12,
+    SpinTypeBassPhase = 13,
+    SpinTypeNoiseGate = 14,
+    SpinTypeSignalThreshold = 15,
+    SpinTypeReleaseTime = 16,
+    SpinTypeCount = 17
+};
+
+class NumSpin : public QSpinBox {
+    Q_OBJECT
+public:
+    explicit NumSpin(QWidget* parent = nullptr);
+
+    QValidator::State validate(QString& text, int& position) const override;
+    QString textFromValue(int v) const override;
+    int textToValue(const QString& text) const;
+
+    void setSpinRange(int min, int max);
+    void setSpinType(int type, bool refresh);
+    void setSpinScale(double scale);
+    void setSpinOffset(double offset);
+    void setLinkLabel(NumLabel* label, bool linked);
+    void setTextColor(const QString& colour);
+
+    // Second argument of spinValue_Changed; the delay dialog keeps its output channel here.
+    int Route = -1;
+    // Delay in ms shown, and parsed, at the range maximum of the delay types.
+    double maxDisplayValue = 20.0;
+
+public slots:
+    // The owners' refresh: shows the value, clamped to the range, and emits nothing.
+    void setSpinValue(int value);
+    void submitValue();
+    void stepAdd();
+    void stepRedu();
+
+signals:
+    void spinValue_Changed(int value, int Route = -1);
+    void spinClicked();
+    void spinFocusOut();
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void step(bool up);
+    int nextFreqValue() const;
+    // Sets the value (clamped by the box) and marks the rebuilt text as the box's own.
+    void showValue(int value);
+    QString typeName() const;
+
+    QRegularExpressionValidator* validator_;
+    NumLabel* linkLabel_ = nullptr;
+    int lastValue_ = 0;
+    int type_ = SpinTypeQ;
+    int rangeMin_;
+    int rangeMax_;
+    double scale_ = 0;
+    int offset_ = 0;
+    bool stepUp_ = false;
+    bool labelLinked_ = false;
+    bool submitting_ = false;
+};

@@ -1,0 +1,29 @@
+#include "controls/ShowMsgBox.h"
+
+#include "controls/QMsgBox.h"
+
+#include <utility>
+
+namespace {
+MsgBoxAnswerer& Answerer()
+{
+    static MsgBoxAnswerer answerer;
+    return answerer;
+}
+}
+
+void SetMsgBoxAnswerer(MsgBoxAnswerer answerer)
+{
+    Answerer() = std::move(answerer);
+}
+
+int ShowMsgBox(const QString& text, int iconKind, int buttonLayout, int autoCloseMs)
+{
+    if (Answerer())
+        return Answerer()(text, iconKind, buttonLayout, autoCloseMs);
+    QMsgBox box(nullptr, text, iconKind, buttonLayout, autoCloseMs);
+    const int outcome = box.exec();
+    if (buttonLayout == MsgBoxClearDefaultCancel)
+        return box.resultCode();
+    return outcome == QDialog::Accepted ? 1 : 0;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The skin: compiled-in pictures, style sheets and font, and the theme paths
+// through which every window finds its pictures.
+
+#include <QString>
+
+// The family of the compiled-in font; the style sheets name it too.
+inline const QString SkinFontFamily = QStringLiteral("WenQuanYi Micro Hei");
+
+extern int SkinID;
+
+// Loads the style sheet of the skin with that id and sets the theme paths.
+void LoadSkin(int skinId);
+// Every "<digits>px" length multiplied by the scale and rounded half away from zero.
+QString ScaleStyleSheet(const QString& sheet, float scale);
+// Makes the compiled-in font known to the application; false when it could not be read.
+bool RegisterSkinFont();

@@ -1,0 +1,303 @@
+// Committing an entry box: on focus-out, what was typed, or the unchanged
+// value when nothing was; typed values outside the range are warned about
+// and limited, values from the image are limited quietly.
+
+#include "controls/NumSpin.h"
+#include "controls/WarningBox.h"
+#include "model/ImageGlobals.h"
+#include "support/TestMain.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+
+#include <memory>
+#include <vector>
+
+struct SpinSetup {
+    int type;
+    int min;
+    int max;
+    double scale;
+    int offset;
+    double maxDisplayValue;
+    QString suffix;
+};
+Q_DECLARE_METATYPE(SpinSetup)
+
+namespace {
+constexpr int Temp25C = 75;
+constexpr int WaitMs = 5000;
+
+const SpinSetup ChannelVolume{SpinTypeChannelVolume, 0, 600, 10, 600, 20.0, {}};
+const SpinSetup StripMs{SpinTypeDelayMs, 0, 259, 0, 0, 5.396, {}};
+const SpinSetup StripCm{SpinTypeDelayCm, 0, 259, 0, 0, 5.396, {}};
+const SpinSetup StripInch{SpinTypeDelayInch, 0, 259, 0, 0, 5.396, {}};
+const SpinSetup EQFreq{SpinTypeEQFreq, 20, 20000, 0, 0, 20.0, {}};
+const SpinSetup BassPhase{SpinTypeBassPhase, 20, 200, 0, 20, 20.0, {}};
+const SpinSetup Attenuation{SpinTypeMasterAttenuation, 0, 100, 1, 100, 20.0, QStringLiteral("%")};
+const SpinSetup Plain{SpinTypePlain, 0, 100, 0, 0, 20.0, {}};
+
+struct Warning {
+    QString title;
+    QString text;
+};
+}
+
+class TestNumSpinCommit : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        TempSetting = Temp25C;
+        warnings_.clear();
+        SetWarningBoxAnswerer([this](const QString& title, const QString& text) { warnings_.push_back({title, text}); });
+        window_ = std::make_unique<QWidget>();
+        auto* layout = new QVBoxLayout(window_.get());
+        box_ = new NumSpin(window_.get());
+        other_ = new QLineEdit(window_.get());
+        layout->addWidget(box_);
+        layout->addWidget(other_);
+        window_->show();
+        window_->activateWindow();
+        QApplication::setActiveWindow(window_.get());
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    }
+    void cleanup()
+    {
+        window_.reset();
+        SetWarningBoxAnswerer({});
+        TempSetting = defaultTemp_;
+    }
+
+    void untouchedBoxCommitsItsValue_data()
+    {
+        QTest::addColumn<SpinSetup>("setup");
+        QTest::addColumn<int>("value");
+
+        // In cm and inch the shown text reads back as 49.
+        QTest::newRow("cm") << StripCm << 48;
+        QTest::newRow("inch") << StripInch << 48;
+        QTest::newRow("ms") << StripMs << 48;
+        QTest::newRow("channel volume") << ChannelVolume << 595;
+    }
+    void untouchedBoxCommitsItsValue()
+    {
+        QFETCH(SpinSetup, setup);
+        QFETCH(int, value);
+        configure(setup);
+        box_->setSpinValue(value);
+        const QString shown = box_->text();
+        QSignalSpy clicked(box_, &NumSpin::spinClicked);
+        QSignalSpy changed(box_, &NumSpin::spinValue_Changed);
+        QSignalSpy focusOut(box_, &NumSpin::spinFocusOut);
+
+        QVERIFY(focus(box_));
+        QCOMPARE(clicked.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(selectedText(), shown, WaitMs);
+        QVERIFY(focus(other_));
+
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(0).toInt(), value);
+        QCOMPARE(changed.at(0).at(1).toInt(), -1);
+        QCOMPARE(focusOut.count(), 1);
+        QCOMPARE(box_->value(), value);
+        QCOMPARE(box_->text(), shown);
+    }
+
+    void typedTextIsCommitted_data()
+    {
+        QTest::addColumn<SpinSetup>("setup");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("committed");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("channel volume") << ChannelVolume << 600 << "-6" << 540 << "-6.0dB";
+        QTest::newRow("ms") << StripMs << 0 << "1" << 48 << "1.000";
+        // Typing the shown text again is a new entry, read in the unit.
+        QTest::newRow("cm retyped") << StripCm << 48 << "35" << 49 << "35";
+        QTest::newRow("bass phase") << BassPhase << 20 << "90" << 65 << "90°";
+        QTest::newRow("attenuation with suffix") << Attenuation << 100 << "50" << 50 << "50%";
+    }
+    void typedTextIsCommitted()
+    {
+        QFETCH(SpinSetup, setup);
+        QFETCH(int, start);
+        QFETCH(QString, typed);
+        QFETCH(int, committed);
+        QFETCH(QString, shown);
+        configure(setup);
+        box_->setSpinValue(start);
+        box_->Route = 2;
+        QSignalSpy changed(box_, &NumSpin::spinValue_Changed);
+
+        QVERIFY(typeInto(typed));
+        QVERIFY(focus(other_));
+
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(0).toInt(), committed);
+        QCOMPARE(changed.at(0).at(1).toInt(), 2);
+        QCOMPARE(box_->value(), committed);
+        QCOMPARE(box_->text(), shown);
+        QVERIFY(warnings_.empty());
+    }
+
+    void refreshAfterTypingIsNotReadBack()
+    {
+        configure(StripCm);
+        box_->setSpinValue(48);
+        QVERIFY(typeInto(QStringLiteral("35")));
+        QVERIFY(focus(other_));
+        QCOMPARE(box_->value(), 49);
+
+        // 48 shows the same "35" as 49 does.
+        box_->setSpinValue(48);
+        QSignalSpy changed(box_, &NumSpin::spinValue_Changed);
+        QVERIFY(focus(box_));
+        QVERIFY(focus(other_));
+
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(0).toInt(), 48);
+    }
+
+    void typedValueOutsideTheRange_data()
+    {
+        QTest::addColumn<SpinSetup>("setup");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("committed");
+        QTest::addColumn<QString>("warning");
+
+        QTest::newRow("channel volume above") << ChannelVolume << "3" << 600 << QStringLiteral("通道音量Pos数据错误：630");
+        QTest::newRow("EQ freq below") << EQFreq << "5" << 20 << QStringLiteral("EQ频率Pos数据错误：5");
+        QTest::newRow("nameless type") << Plain << "-5" << 0 << QStringLiteral("Pos数据错误：-5");
+        QTest::newRow("cm limits itself") << StripCm << "500" << 259 << QString();
+        QTest::newRow("ms limits itself") << StripMs << "-1" << 0 << QString();
+    }
+    void typedValueOutsideTheRange()
+    {
+        QFETCH(SpinSetup, setup);
+        QFETCH(QString, typed);
+        QFETCH(int, committed);
+        QFETCH(QString, warning);
+        configure(setup);
+        box_->setSpinValue(setup.min + 1);
+        QSignalSpy changed(box_, &NumSpin::spinValue_Changed);
+
+        QVERIFY(typeInto(typed));
+        QVERIFY(focus(other_));
+
+        if (warning.isEmpty()) {
+            QVERIFY(warnings_.empty());
+        } else {
+            QCOMPARE(int(warnings_.size()), 1);
+            QCOMPARE(warnings_.front().title, QStringLiteral("警告"));
+            QCOMPARE(warnings_.front().text, warning);
+        }
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(0).toInt(), committed);
+        QCOMPARE(box_->value(), committed);
+    }
+
+    void refreshOutsideTheRangeIsLimitedQuietly_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("shownValue");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("above") << 700 << 600 << "0.0dB";
+        QTest::newRow("below") << -5 << 0 << "-60.0dB";
+    }
+    void refreshOutsideTheRangeIsLimitedQuietly()
+    {
+        QFETCH(int, value);
+        QFETCH(int, shownValue);
+        QFETCH(QString, shown);
+        configure(ChannelVolume);
+        box_->setSpinValue(300);
+        QSignalSpy changed(box_, &NumSpin::spinValue_Changed);
+
+        box_->setSpinValue(value);
+
+        QCOMPARE(box_->value(), shownValue);
+        QCOMPARE(box_->text(), shown);
+        QCOMPARE(changed.count(), 0);
+        QVERIFY(warnings_.empty());
+    }
+
+    void deactivatedWindowCommitsAndDropsTheFocus()
+    {
+        configure(ChannelVolume);
+        box_->setSpinValue(300);
+        QVERIFY(focus(box_));
+        QSignalSpy changed(box_, &NumSpin::spinValue_Changed);
+
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QApplication::setActiveWindow(&elsewhere);
+        QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, WaitMs);
+        QCOMPARE(changed.at(0).at(0).toInt(), 300);
+
+        window_->activateWindow();
+        QApplication::setActiveWindow(window_.get());
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QVERIFY(!box_->hasFocus());
+    }
+
+    void warningThatTakesTheFocusCommitsOnce()
+    {
+        configure(ChannelVolume);
+        box_->setSpinValue(300);
+        QVERIFY(typeInto(QStringLiteral("3")));
+        // A real warning box activates its own window, which takes the focus from the box.
+        SetWarningBoxAnswerer([this](const QString&, const QString&) { other_->setFocus(); });
+        QSignalSpy changed(box_, &NumSpin::spinValue_Changed);
+        QSignalSpy focusOut(box_, &NumSpin::spinFocusOut);
+
+        // As the main window's Return key does.
+        box_->submitValue();
+
+        QVERIFY(!box_->hasFocus());
+        QCOMPARE(focusOut.count(), 1);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(0).toInt(), 600);
+    }
+
+private:
+    void configure(const SpinSetup& s)
+    {
+        box_->setSpinRange(s.min, s.max);
+        box_->setSpinType(s.type, false);
+        box_->setSpinScale(s.scale);
+        box_->setSpinOffset(s.offset);
+        box_->maxDisplayValue = s.maxDisplayValue;
+        box_->setSuffix(s.suffix);
+    }
+    static bool focus(QWidget* w)
+    {
+        w->setFocus();
+        return QTest::qWaitFor([w] { return w->hasFocus(); }, WaitMs);
+    }
+    QString selectedText() const { return box_->findChild<QLineEdit*>()->selectedText(); }
+    // Focuses the box, waits for its text to be selected and types over it.
+    bool typeInto(const QString& typed)
+    {
+        if (!focus(box_))
+            return false;
+        QLineEdit* edit = box_->findChild<QLineEdit*>();
+        if (!QTest::qWaitFor([edit] { return edit->hasSelectedText(); }, WaitMs))
+            return false;
+        QTest::keyClicks(box_, typed);
+        return true;
+    }
+
+    const int defaultTemp_ = TempSetting;
+    std::vector<Warning> warnings_;
+    std::unique_ptr<QWidget> window_;
+    NumSpin* box_ = nullptr;
+    QLineEdit* other_ = nullptr;
+};
+
+TAVRIK_TEST_MAIN(TestNumSpinCommit)
+#include "test_numspin_commit.moc"

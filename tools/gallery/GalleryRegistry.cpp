@@ -1,0 +1,28 @@
+#include "GalleryRegistry.h"
+
+namespace {
+QVector<GalleryPage>& Pages()
+{
+    static QVector<GalleryPage> pages;
+    return pages;
+}
+}
+
+void RegisterGalleryPage(const GalleryPage& page)
+{
+    Pages().append(page);
+}
+
+const QVector<GalleryPage>& GalleryPages()
+{
+    return Pages();
+}
+
+const GalleryPage* FindGalleryPage(const QString& name)
+{
+    for (const GalleryPage& page : Pages()) {
+        if (page.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &page;
+    }
+    return nullptr;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// One painter per family of skin pictures; each adds its pictures to the sink.
+
+class PictureSink;
+
+void PaintButtons(PictureSink& sink);          // Button/
+void PaintChannelButtons(PictureSink& sink);   // CH_TypeName/, ChannelLine/
+void PaintPanelButtons(PictureSink& sink);     // Public/, MCUPreset/, HLP/, MixInput/ switches, ZQ/
+void PaintStripButtons(PictureSink& sink);     // polarity, mute, link, band bypass, program choice
+void PaintFields(PictureSink& sink);           // combo boxes and entry-box backgrounds
+void PaintSliders(PictureSink& sink);          // grooves and handles
+void PaintIcons(PictureSink& sink);            // MsgBox/, arrows, progress ring
+void PaintBackgrounds(PictureSink& sink);      // dialog backgrounds and the curve-view logo
+void PaintMainBackgrounds(PictureSink& sink);  // the main window, Chinese and English
