@@ -2,6 +2,7 @@
 // value when nothing was; typed values outside the range are warned about
 // and limited, values from the image are limited quietly.
 
+#include "SpinSetup.h"
 #include "controls/NumSpin.h"
 #include "controls/WarningBox.h"
 #include "model/ImageGlobals.h"
@@ -14,29 +15,11 @@
 #include <memory>
 #include <vector>
 
-struct SpinSetup {
-    int type;
-    int min;
-    int max;
-    double scale;
-    int offset;
-    double maxDisplayValue;
-    QString suffix;
-};
-Q_DECLARE_METATYPE(SpinSetup)
-
 namespace {
-constexpr int Temp25C = 75;
 constexpr int WaitMs = 5000;
 
-const SpinSetup ChannelVolume{SpinTypeChannelVolume, 0, 600, 10, 600, 20.0, {}};
-const SpinSetup StripMs{SpinTypeDelayMs, 0, 259, 0, 0, 5.396, {}};
-const SpinSetup StripCm{SpinTypeDelayCm, 0, 259, 0, 0, 5.396, {}};
-const SpinSetup StripInch{SpinTypeDelayInch, 0, 259, 0, 0, 5.396, {}};
-const SpinSetup EQFreq{SpinTypeEQFreq, 20, 20000, 0, 0, 20.0, {}};
-const SpinSetup BassPhase{SpinTypeBassPhase, 20, 200, 0, 20, 20.0, {}};
-const SpinSetup Attenuation{SpinTypeMasterAttenuation, 0, 100, 1, 100, 20.0, QStringLiteral("%")};
-const SpinSetup Plain{SpinTypePlain, 0, 100, 0, 0, 20.0, {}};
+const SpinSetup Attenuation{SpinTypeMasterAttenuation, 0, 100, 1, 100, 20.0, Temp25C, QStringLiteral("%")};
+const SpinSetup Plain{SpinTypePlain, 0, 100, 0, 0, 20.0};
 
 struct Warning {
     QString title;
@@ -265,15 +248,7 @@ private slots:
     }
 
 private:
-    void configure(const SpinSetup& s)
-    {
-        box_->setSpinRange(s.min, s.max);
-        box_->setSpinType(s.type, false);
-        box_->setSpinScale(s.scale);
-        box_->setSpinOffset(s.offset);
-        box_->maxDisplayValue = s.maxDisplayValue;
-        box_->setSuffix(s.suffix);
-    }
+    void configure(const SpinSetup& s) { Configure(*box_, s); }
     static bool focus(QWidget* w)
     {
         w->setFocus();

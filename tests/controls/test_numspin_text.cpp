@@ -1,47 +1,28 @@
 // The text of each entry-box type for a value, and the value of a typed text.
 
+#include "SpinSetup.h"
 #include "controls/NumSpin.h"
 #include "model/ImageGlobals.h"
 #include "support/TestMain.h"
 
 #include <climits>
 
-struct SpinSetup {
-    int type;
-    int min;
-    int max;
-    double scale;
-    int offset;
-    double maxDisplayValue;
-    int tempSetting;
-};
-Q_DECLARE_METATYPE(SpinSetup)
-
 namespace {
-constexpr int Temp25C = 75;   // 346 m/s
-constexpr int Temp17C = 67;
-
-const SpinSetup Q{SpinTypeQ, 0, 295, 0, 0, 20.0, Temp25C};
-const SpinSetup EQFreq{SpinTypeEQFreq, 20, 20000, 0, 0, 20.0, Temp25C};
-const SpinSetup EQGain{SpinTypeEQGain, 480, 720, 10, 600, 20.0, Temp25C};
-const SpinSetup ChannelVolume{SpinTypeChannelVolume, 0, 600, 10, 600, 20.0, Temp25C};
-const SpinSetup StripMs{SpinTypeDelayMs, 0, 259, 0, 0, 5.396, Temp25C};
-const SpinSetup DialogMs{SpinTypeDelayMs, 0, 960, 0, 0, 20.0, Temp25C};
-const SpinSetup StripCm{SpinTypeDelayCm, 0, 259, 0, 0, 5.396, Temp25C};
-const SpinSetup DialogCm{SpinTypeDelayCm, 0, 960, 0, 0, 20.0, Temp25C};
-const SpinSetup StripInch{SpinTypeDelayInch, 0, 259, 0, 0, 5.396, Temp25C};
+const SpinSetup Q{SpinTypeQ, 0, 295, 0, 0, 20.0};
+const SpinSetup EQGain{SpinTypeEQGain, 480, 720, 10, 600, 20.0};
+const SpinSetup DialogMs{SpinTypeDelayMs, 0, 960, 0, 0, 20.0};
+const SpinSetup DialogCm{SpinTypeDelayCm, 0, 960, 0, 0, 20.0};
 const SpinSetup StripInchAt17C{SpinTypeDelayInch, 0, 259, 0, 0, 5.396, Temp17C};
-const SpinSetup HLFreq{SpinTypeHLFreq, 20, 20000, 0, 0, 20.0, Temp25C};
-const SpinSetup MasterVolume{SpinTypeMasterVolume, 0, 66, 1, 60, 20.0, Temp25C};
-const SpinSetup Attenuation{SpinTypeMasterAttenuation, 0, 100, 1, 100, 20.0, Temp25C};
-const SpinSetup LevelDB{SpinTypeLevelDB, -20, 20, 0, 10, 20.0, Temp25C};
-const SpinSetup Mix{SpinTypeMixLevel, 0, 100, 0, 0, 20.0, Temp25C};
-const SpinSetup Plain{SpinTypePlain, -100, 100, 0, 0, 20.0, Temp25C};
-const SpinSetup BassPhase{SpinTypeBassPhase, 20, 200, 0, 20, 20.0, Temp25C};
-const SpinSetup NoiseGate{SpinTypeNoiseGate, 0, 80, 1, 120, 20.0, Temp25C};
-const SpinSetup Threshold{SpinTypeSignalThreshold, 1, 3, 1, 0, 20.0, Temp25C};
-const SpinSetup Release{SpinTypeReleaseTime, 2, 30, 0, 0, 20.0, Temp25C};
-const SpinSetup Unknown{SpinTypeCount, 0, 100, 1, 0, 20.0, Temp25C};
+const SpinSetup HLFreq{SpinTypeHLFreq, 20, 20000, 0, 0, 20.0};
+const SpinSetup MasterVolume{SpinTypeMasterVolume, 0, 66, 1, 60, 20.0};
+const SpinSetup Attenuation{SpinTypeMasterAttenuation, 0, 100, 1, 100, 20.0};
+const SpinSetup LevelDB{SpinTypeLevelDB, -20, 20, 0, 10, 20.0};
+const SpinSetup Mix{SpinTypeMixLevel, 0, 100, 0, 0, 20.0};
+const SpinSetup Plain{SpinTypePlain, -100, 100, 0, 0, 20.0};
+const SpinSetup NoiseGate{SpinTypeNoiseGate, 0, 80, 1, 120, 20.0};
+const SpinSetup Threshold{SpinTypeSignalThreshold, 1, 3, 1, 0, 20.0};
+const SpinSetup Release{SpinTypeReleaseTime, 2, 30, 0, 0, 20.0};
+const SpinSetup Unknown{SpinTypeCount, 0, 100, 1, 0, 20.0};
 }
 
 class TestNumSpinText : public QObject {
@@ -116,11 +97,7 @@ private slots:
 
         TempSetting = setup.tempSetting;
         NumSpin box;
-        box.setSpinRange(setup.min, setup.max);
-        box.setSpinType(setup.type, false);
-        box.setSpinScale(setup.scale);
-        box.setSpinOffset(setup.offset);
-        box.maxDisplayValue = setup.maxDisplayValue;
+        Configure(box, setup);
 
         QCOMPARE(box.textFromValue(value), text);
         QCOMPARE(box.textToValue(typed), parsed);
