@@ -13,10 +13,7 @@ build: setup
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
-	@echo
-	@echo "Tavrik is built in $(BUILD_DIR)/ (library, substitute processor, tests, benchmarks)."
-	@echo "The main window is still to come. A substitute processor: $(BUILD_DIR)/sim/tavrik-sim --help"
-	@echo "The skinned controls: $(BUILD_DIR)/tools/gallery/tavrik-gallery controls"
+	@tools/run-with-sim.sh $(BUILD_DIR)
 
 # Every test, built with clang under AddressSanitizer and UndefinedBehaviorSanitizer,
 # including the fuzz runs.

@@ -20,6 +20,40 @@
     </message>
 </context>
 <context>
+    <name>LoadDisplayDlg</name>
+    <message>
+        <source>数据加载中</source>
+        <translation>Data processing</translation>
+    </message>
+</context>
+<context>
+    <name>Msg_LinkCH_Dlg</name>
+    <message>
+        <source>联调</source>
+        <translation>L/R Link</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>从右复制到左</source>
+        <translation>Copy from right to left</translation>
+    </message>
+    <message>
+        <source>从左复制到右</source>
+        <translation>Copy from left to right</translation>
+    </message>
+    <message>
+        <source>联调前需要同步左右通道的数据，前选择同步方式：</source>
+        <translation>Need to synchronize the data transfer,please select sync mode:</translation>
+    </message>
+</context>
+<context>
     <name>NumSpin</name>
     <message>
         <source>警告</source>
@@ -87,6 +121,217 @@
     </message>
 </context>
 <context>
+    <name>Ormix</name>
+    <message>
+        <source>空</source>
+        <translation>NULL</translation>
+    </message>
+    <message>
+        <source>前左高频</source>
+        <translation>FL-Tweeter</translation>
+    </message>
+    <message>
+        <source>前左中频</source>
+        <translation>FL-Midrange</translation>
+    </message>
+    <message>
+        <source>前左低频</source>
+        <translation>FL-Woofer</translation>
+    </message>
+    <message>
+        <source>前左中高</source>
+        <translation>FL-M &amp;&amp; T</translation>
+    </message>
+    <message>
+        <source>前左中低</source>
+        <translation>FL-M &amp;&amp; WF</translation>
+    </message>
+    <message>
+        <source>前左全频</source>
+        <translation>FL-Full</translation>
+    </message>
+    <message>
+        <source>前右高频</source>
+        <translation>FR-Tweeter</translation>
+    </message>
+    <message>
+        <source>前右中频</source>
+        <translation>FR-Midrange</translation>
+    </message>
+    <message>
+        <source>前右低频</source>
+        <translation>FR-Woofer</translation>
+    </message>
+    <message>
+        <source>前右中高</source>
+        <translation>FR-M &amp;&amp; T</translation>
+    </message>
+    <message>
+        <source>前右中低</source>
+        <translation>FR-M &amp;&amp; WF</translation>
+    </message>
+    <message>
+        <source>前右全频</source>
+        <translation>FR-Full</translation>
+    </message>
+    <message>
+        <source>后左高频</source>
+        <translation>RL-Tweeter</translation>
+    </message>
+    <message>
+        <source>后左低频</source>
+        <translation>RL-Woofer</translation>
+    </message>
+    <message>
+        <source>后左全频</source>
+        <translation>RL-Full</translation>
+    </message>
+    <message>
+        <source>后右高频</source>
+        <translation>RR-Tweeter</translation>
+    </message>
+    <message>
+        <source>后右低频</source>
+        <translation>RR-Woofer</translation>
+    </message>
+    <message>
+        <source>后右全频</source>
+        <translation>RR-Full</translation>
+    </message>
+    <message>
+        <source>中置高频</source>
+        <translation>C-Tweeter</translation>
+    </message>
+    <message>
+        <source>中置低频</source>
+        <translation>C-Woofer</translation>
+    </message>
+    <message>
+        <source>中置全频</source>
+        <translation>C-Full</translation>
+    </message>
+    <message>
+        <source>左超低</source>
+        <translation>L-Subwoofer</translation>
+    </message>
+    <message>
+        <source>右超低</source>
+        <translation>R-Subwoofer</translation>
+    </message>
+    <message>
+        <source>超低</source>
+        <translation>Subwoofer</translation>
+    </message>
+    <message>
+        <source>标准</source>
+        <translation>standard</translation>
+    </message>
+    <message>
+        <source>低音</source>
+        <translation>bass</translation>
+    </message>
+    <message>
+        <source>古典</source>
+        <translation>classical</translation>
+    </message>
+    <message>
+        <source>爵士</source>
+        <translation>jazz</translation>
+    </message>
+    <message>
+        <source>流行</source>
+        <translation>popular</translation>
+    </message>
+    <message>
+        <source>摇滚</source>
+        <translation>rock</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>当前音效：</source>
+        <translation>Now sound effects: </translation>
+    </message>
+    <message>
+        <source>未找到设备！</source>
+        <translation>No devices found!</translation>
+    </message>
+    <message>
+        <source>USB连接已断开！</source>
+        <translation>USB disconnected! </translation>
+    </message>
+    <message>
+        <source>固件更新失败</source>
+        <translation>Firmware update failed</translation>
+    </message>
+    <message>
+        <source>固件更新完成！</source>
+        <translation>Firmware update completed!</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>直通</source>
+        <translation>Bypass</translation>
+    </message>
+    <message>
+        <source>参量</source>
+        <translation>P.EQ</translation>
+    </message>
+    <message>
+        <source>图示</source>
+        <translation>G.EQ</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>Not connect</translation>
+    </message>
+    <message>
+        <source>已连接</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>输出联调</source>
+        <translation>R/L Link</translation>
+    </message>
+    <message>
+        <source>重置输出</source>
+        <translation>RE-OUT</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>高电平</source>
+        <translation>Hi.Level</translation>
+    </message>
+    <message>
+        <source>低电平</source>
+        <translation>AUX</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>选项</source>
+        <translation>Option</translation>
+    </message>
+    <message>
+        <source>混音混频</source>
+        <translation>Mixer</translation>
+    </message>
+</context>
+<context>
     <name>QCustomProgressbar</name>
     <message>
         <source>数据处理中</source>
@@ -150,6 +395,29 @@
     <message>
         <source>退出</source>
         <translation>Quit</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeProcessDlg</name>
+    <message>
+        <source>固件升级中，请勿关闭</source>
+        <translation>Do not close during firmware upgrade</translation>
+    </message>
+    <message>
+        <source>固件升级中，请勿关闭！</source>
+        <translation>Do not close during firmware upgrade!</translation>
+    </message>
+    <message>
+        <source>固件更新</source>
+        <translation>Firmware update</translation>
+    </message>
+    <message>
+        <source>固件升级中，当前进度：%1</source>
+        <translation>Firmware is being updated : %1</translation>
+    </message>
+    <message>
+        <source>固件更新中，禁止关闭进度窗口···</source>
+        <translation>In the firmware update, it is forbidden to close the progress window···</translation>
     </message>
 </context>
 </TS>

@@ -109,7 +109,11 @@ bool FindOpenUsbDevice()
 {
     if (FindUsbDevice() && OpenUsbDevice())
         return true;
-    return OpenFirstFreePath();
+    if (OpenFirstFreePath())
+        return true;
+    // The remembered path and the last list may be stale: a processor may
+    // have been replaced by another since.
+    return FindUsbDevices() && OpenFirstFreePath();
 }
 
 bool OpenUsbPath(const QString& path)

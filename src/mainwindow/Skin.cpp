@@ -96,8 +96,9 @@ void LoadSkin(int skinId)
     ThemeButtonPath = ThemePath + QStringLiteral("Button/");
 }
 
-bool RegisterSkinFont()
+QString RegisterSkinFont()
 {
     QFont::insertSubstitution(ArialFamily, ArialStandIn);
-    return QFontDatabase::addApplicationFont(SkinFontResource) >= 0;
+    const QStringList families = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(SkinFontResource));
+    return families.isEmpty() ? QString() : families.first();
 }

@@ -13,5 +13,6 @@ extern int SkinID;
 void LoadSkin(int skinId);
 // Every "<digits>px" length multiplied by the scale and rounded half away from zero.
 QString ScaleStyleSheet(const QString& sheet, float scale);
-// Makes the compiled-in font known to the application; false when it could not be read.
-bool RegisterSkinFont();
+// Makes the compiled-in font known to the application; its first family, or
+// empty when it could not be read.
+QString RegisterSkinFont();

@@ -159,6 +159,20 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(second.ConnectionCount(), 1, ConnectLimitMs);
     }
 
+    void aProcessorPluggedSinceTheLastSearchIsFound()
+    {
+        SimBusDevice first(Named("dsp1")), second(Named("dsp2"));
+        QVERIFY(first.Plug());
+        QVERIFY(FindUsbDevices());
+        UsbDevicePath = first.DevicePath();
+        first.Unplug();
+        QVERIFY(second.Plug());
+
+        QVERIFY(FindOpenUsbDevice());
+        QCOMPARE(UsbDevicePath, second.DevicePath());
+        QTRY_COMPARE_WITH_TIMEOUT(second.ConnectionCount(), 1, ConnectLimitMs);
+    }
+
     void enumerationMatchesTheWholeIdentity_data()
     {
         QTest::addColumn<bool>("plugged");

@@ -123,7 +123,7 @@ private slots:
 
     void registersTheFont()
     {
-        QVERIFY(RegisterSkinFont());
+        QCOMPARE(RegisterSkinFont(), SkinFontFamily);
         QVERIFY(QFontDatabase().families().contains(SkinFontFamily));
         QCOMPARE(QFont::substitute(QStringLiteral("Arial")).toLower(), QStringLiteral("liberation sans"));
     }

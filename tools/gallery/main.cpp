@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFont>
 #include <QPixmap>
 #include <QTextStream>
 #include <QWidget>
@@ -61,7 +62,9 @@ int main(int argc, char** argv)
 
     InitGlobalConfig();
     ScaleFactor = scale;
-    RegisterSkinFont();
+    const QString family = RegisterSkinFont();
+    if (!family.isEmpty())
+        QApplication::setFont(QFont(family));
     LoadSkin(SkinID);
     const bool english = parser.value(langOption) == QLatin1String("en");
     CurLanguage = english ? LanguageEnglish : LanguageChinese;

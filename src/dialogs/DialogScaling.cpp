@@ -1,0 +1,30 @@
+#include "dialogs/DialogScaling.h"
+
+#include <QWidget>
+
+#include "model/ImageGlobals.h"
+
+namespace {
+int ScaledLimit(int limit)
+{
+    return limit == QWIDGETSIZE_MAX ? limit : Scaled(limit);
+}
+
+void ScaleLimits(QWidget* widget)
+{
+    const QSize minimum = widget->minimumSize();
+    const QSize maximum = widget->maximumSize();
+    widget->setMinimumSize(Scaled(minimum.width()), Scaled(minimum.height()));
+    widget->setMaximumSize(ScaledLimit(maximum.width()), ScaledLimit(maximum.height()));
+}
+}
+
+void ScaleDialogToFactor(QWidget* dialog)
+{
+    for (QWidget* child : dialog->findChildren<QWidget*>()) {
+        const QRect r = child->geometry();
+        ScaleLimits(child);
+        child->setGeometry(Scaled(r.x()), Scaled(r.y()), Scaled(r.width()), Scaled(r.height()));
+    }
+    dialog->setFixedSize(Scaled(dialog->width()), Scaled(dialog->height()));
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The firmware-upgrade progress window: the transfer's status texts and the
+// share of the expected replies received. It closes itself at the last reply
+// and refuses the user's close while an upgrade runs.
+
+#include <QDialog>
+#include <QString>
+
+#include "dialogs/DialogDrag.h"
+
+namespace Ui {
+class UpgradeProcessDlg;
+}
+
+class UpgradeProcessDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit UpgradeProcessDlg(QWidget* parent = nullptr);
+    ~UpgradeProcessDlg() override;
+
+    void SetHexProcess(QString text);
+    // The number of replies received so far.
+    void SetHexPersent(int count);
+
+signals:
+    void closeUSB(bool showMessage);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private slots:
+    void on_QB_CloseDlg_clicked();
+
+private:
+    void InitControls();
+
+    Ui::UpgradeProcessDlg* ui_;
+    DialogDrag drag_;
+    double percentFactor_ = 0.0;   // percent per reply
+};

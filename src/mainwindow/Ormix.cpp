@@ -1,0 +1,281 @@
+#include "mainwindow/Ormix.h"
+
+#include "ui_Ormix.h"
+
+#include "controls/SetLanguage.h"
+#include "dialogs/LoadDisplayDlg.h"
+#include "link/DataCommunication.h"
+#include "link/DeviceWatcher.h"
+#include "mainwindow/ChannelTypeNames.h"
+#include "mainwindow/DefaultDataFile.h"
+#include "model/GlobalConfig.h"
+#include "model/ImageGlobals.h"
+#include "model/TextHelpers.h"
+#include "model/Units.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPropertyAnimation>
+#include <QScreen>
+#include <QSettings>
+
+Ormix* MainWnd = nullptr;
+
+namespace {
+const QColor White(QStringLiteral("#fff"));
+const QColor Black(QStringLiteral("#000"));
+const QColor LitGreen(QStringLiteral("#17d81b"));
+
+// Font sizes of the input-source combo and the connect button's text.
+constexpr int ChineseComboFontPx = 12;
+constexpr int EnglishComboFontPx = 10;
+constexpr int ChineseLinkTextPx = 10;
+constexpr int EnglishLinkTextPx = 8;
+constexpr int ChineseLinkTextOffsetY = -2;
+constexpr int EnglishLinkTextOffsetY = -1;
+constexpr int LinkTextOffsetX = -2;
+
+void LoadUpgradeFileSettings()
+{
+    QSettings settings(SettingsOrg, PcFileGroup);
+    HexFileName = settings.value(HexNameKey).toString();
+    HexFileDir = settings.value(HexPathKey).toString();
+    if (HexFileDir.isEmpty())
+        HexFileDir = QDir::currentPath();
+}
+
+void SkinStateButton(myPushButton* button, const QString& base, const QString& checkedBase,
+                     const QString& checkedHoverBase)
+{
+    button->setPixmaps(base + "Normal", base + "Focus", checkedBase, checkedHoverBase, QString(), QString());
+}
+}
+
+Ormix::Ormix(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::Ormix>())
+{
+    ui->setupUi(this);
+    SetUpMainWindow();
+    UpdateAllControls(false);
+    CreateDefaultDataFile();
+}
+
+// The link stops here rather than in main, so that every way out (a test
+// too) ends the thread before the device and the window go.
+Ormix::~Ormix()
+{
+    if (DataCommunication* link = LinkThread.data()) {
+        link->StopLink();
+        link->wait();
+        delete link;
+    }
+    CloseUsbDevice();
+    if (MainWnd == this)
+        MainWnd = nullptr;
+}
+
+void Ormix::SetUpMainWindow()
+{
+    ClearUsbPath();
+    LoadUpgradeFileSettings();
+    InitCHTypeNames();
+    connect(SetLanguage::instance(), &SetLanguage::LanguageChaned, this, &Ormix::ChangeLanguage,
+            Qt::DirectConnection);
+
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowMaximizeButtonHint);
+    setWindowTitle(ProductName);
+    dragging_ = false;
+    EQBypassEnabled = 0;
+    GEQMode = 0;
+    LanguageGuard = 0;
+
+    MainWnd = this;
+    RegisterUsbNotify();
+    connect(UsbNotifier(), &DeviceWatcher::deviceArrived, this, &Ormix::SLOT_DeviceArrived);
+    connect(UsbNotifier(), &DeviceWatcher::deviceRemoved, this, &Ormix::SLOT_DeviceRemoved);
+
+    ui->QBtn_RL_Link->hide();
+    ui->QB_Reset_map->hide();
+    ui->QBtn_Mixer->hide();
+    ui->QBtn_PEQ_GEQ->hide();
+
+    languageGuardTimer_.setSingleShot(true);
+    languageGuardTimer_.setInterval(LanguageGuardMs);
+    connect(&languageGuardTimer_, &QTimer::timeout, this, [this] { LanguageGuard = 0; });
+    busyTimer_.setSingleShot(true);
+    busyTimer_.setInterval(BusyWindowMs);
+    connect(&busyTimer_, &QTimer::timeout, this, [] { BusyFlag = false; });
+
+    SkinFormButtons();
+    LoadOverlay = std::make_unique<LoadDisplayDlg>();
+    connect(LoadOverlay.get(), &LoadDisplayDlg::loadOver, this, &Ormix::SLOT_ProgressBar_LoadOver);
+    LoadOverlay->hide();
+
+    BuildFocusList();
+    UpdateLanguageFont();
+    ScaleChildWidgets();
+}
+
+void Ormix::SkinFormButtons()
+{
+    ui->QCom_InputSource->setPixmaps(ThemePublicPath + "InputSouce_Normal", ThemePublicPath + "InputSouce_Focus");
+
+    myPushButton* link = ui->QBtn_LinkUSB;
+    SkinStateButton(link, ThemeButtonPath + "LinkUSB_", ThemeButtonPath + "LinkUSB_Sel",
+                    ThemeButtonPath + "LinkUSB_SelFocus");
+    link->setTextColors(White, White, White, QColor());
+    link->setTextOffsetX(LinkTextOffsetX);
+
+    for (myPushButton* pair : {ui->QBtn_Link12, ui->QBtn_Link34, ui->QBtn_Link56}) {
+        const QString base = ThemeOutputPath + "Link_";
+        pair->setPixmaps(base + "Normal", base + "Normal", base + "Sel", base + "Sel", QString(), QString());
+    }
+    for (myPushButton* eq : {ui->QBtn_EQ_Bypass, ui->QBtn_PEQ_GEQ}) {
+        const QString base = ThemeButtonPath + "EQ_ALLBY_";
+        eq->setPixmaps(base + "Normal", base + "Focus", base + "Normal", QString(), QString(), QString());
+        eq->setTextColors(White, Black, LitGreen, LitGreen);
+    }
+    myPushButton* rl = ui->QBtn_RL_Link;
+    SkinStateButton(rl, ThemeButtonPath + "Btn_", ThemeButtonPath + "Btn_Sel", ThemeButtonPath + "Btn_Sel");
+    rl->setTextColors(White, White, White, QColor());
+
+    ui->QBtn_EQ_Bypass->setBtnText(tr("恢复"), tr("直通"));
+    ui->QBtn_PEQ_GEQ->setBtnText(tr("参量"), tr("图示"));
+    ui->QBtn_LinkUSB->setBtnText(tr("未连接"), tr("已连接"));
+    ui->QBtn_RL_Link->setBtnText(tr("输出联调"), tr("输出联调"));
+}
+
+void Ormix::ScaleChildWidgets()
+{
+    for (QWidget* child : findChildren<QWidget*>()) {
+        child->resize(Scaled(child->width()), Scaled(child->height()));
+        child->move(Scaled(child->x()), Scaled(child->y()));
+    }
+    resize(Scaled(width()), Scaled(height()));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    move(screen.width() / 2 - width() / 2, screen.height() / 2 - height() / 2);
+}
+
+void Ormix::UpdateLanguageFont()
+{
+    QString fontPx;
+    myPushButton* link = ui->QBtn_LinkUSB;
+    if (CurLanguage == LanguageChinese) {
+        fontPx = QString::number(double(ChineseComboFontPx * ScaleFactor), 'g', 6);
+        if (ScaleFactor > 1.0f) {
+            link->setTextOffsetY(ChineseLinkTextOffsetY);
+            link->setTextPixelSize(TruncToInt(double(ChineseLinkTextPx * ScaleFactor)));
+        }
+    } else {
+        fontPx = QString::number(double(EnglishComboFontPx * ScaleFactor), 'f', 0);
+        if (ScaleFactor > 1.0f) {
+            link->setTextOffsetY(EnglishLinkTextOffsetY);
+            link->setTextPixelSize(TruncToInt(double(EnglishLinkTextPx * ScaleFactor)));
+        }
+    }
+    ui->QCom_InputSource->setStyleSheet(
+        QStringLiteral("background:transparent;padding:0px;margin:0px;font-size:%1px;").arg(fontPx));
+}
+
+bool Ormix::CreateDefaultDataFile()
+{
+    DefaultDataPath = DefaultDataFilePath();
+    return WriteDefaultDataFile(DefaultDataPath);
+}
+
+void Ormix::SelectOutputChannel(int channel)
+{
+    CurOutCH = channel;
+    BuildFocusList();
+    UpdateAllControls(true);
+}
+
+void Ormix::ChangeLanguage()
+{
+    InitCHTypeNames();
+    ui->QBtn_EQ_Bypass->setBtnText(tr("恢复"), tr("直通"));
+    ui->QBtn_PEQ_GEQ->setBtnText(tr("参量"), tr("图示"));
+    ui->QBtn_LinkUSB->setBtnText(tr("未连接"), tr("已连接"));
+    ui->QBtn_RL_Link->setBtnText(tr("输出联调"), tr("输出联调"));
+    LanguageGuard = 1;
+    languageGuardTimer_.start();
+    ui->retranslateUi(this);
+    setWindowTitle(ProductName);
+    if (UsbLinked)
+        SLOT_Show_CurEffName();
+    UpdateLanguageFont();
+    UpdateInputSourceCombo();
+    update();
+}
+
+const QPixmap& Ormix::Background()
+{
+    const QString path = ThemePath + (CurLanguage == LanguageChinese ? "Face/CH_Main" : "Face/EN_Main");
+    if (path != backgroundPath_) {
+        backgroundPath_ = path;
+        background_ = LoadScaledPixmap(path);
+    }
+    return background_;
+}
+
+void Ormix::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(rect(), Background());
+}
+
+void Ormix::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && event->pos().y() < Scaled(TitleDragRows)) {
+        dragging_ = true;
+        dragPressGlobal_ = event->globalPos();
+        dragWindowPos_ = pos();
+    }
+    QDialog::mousePressEvent(event);
+}
+
+void Ormix::mouseMoveEvent(QMouseEvent* event)
+{
+    if (dragging_)
+        move(dragWindowPos_ + (event->globalPos() - dragPressGlobal_));
+    QDialog::mouseMoveEvent(event);
+}
+
+void Ormix::mouseReleaseEvent(QMouseEvent* event)
+{
+    dragging_ = false;
+    QDialog::mouseReleaseEvent(event);
+}
+
+// A frameless window restored from the minimised state must repaint itself.
+void Ormix::showEvent(QShowEvent* event)
+{
+    setAttribute(Qt::WA_Mapped);
+    QDialog::showEvent(event);
+}
+
+void Ormix::on_btnMenu_Min_clicked()
+{
+    showMinimized();
+}
+
+void Ormix::on_btnMenu_Close_clicked()
+{
+    auto* fade = new QPropertyAnimation(this, "windowOpacity", this);
+    fade->setDuration(CloseFadeMs);
+    fade->setStartValue(1.0);
+    fade->setEndValue(0.0);
+    connect(fade, &QPropertyAnimation::finished, this, &Ormix::SLOT_CloseWindows);
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+// The stored path goes, so that another instance may open the processor.
+void Ormix::SLOT_CloseWindows()
+{
+    ClearUsbPath();
+    QCoreApplication::exit(0);
+}

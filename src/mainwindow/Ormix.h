@@ -1,0 +1,142 @@
+#pragma once
+// The tool's only main window: a frameless, skinned dialog that hosts the
+// panels of the processor's settings, links to the processor and drives the
+// keyboard and wheel stepping of every window.
+
+#include "link/UsbAccess.h"
+#include "mainwindow/FocusList.h"
+#include "model/ParamImage.h"
+
+#include <QDialog>
+#include <QList>
+#include <QPixmap>
+#include <QPoint>
+#include <QPointer>
+#include <QTimer>
+
+#include <memory>
+
+class DataCommunication;
+class LoadDisplayDlg;
+class NumSpin;
+class PixmapSlider;
+class QKeyEvent;
+class QWheelEvent;
+class UpgradeProcessDlg;
+
+namespace Ui {
+class Ormix;
+}
+
+class Ormix : public QDialog {
+    Q_OBJECT
+public:
+    // The title row that drags the window, in design pixels.
+    static constexpr int TitleDragRows = 30;
+    static constexpr int LanguageGuardMs = 500;
+    static constexpr int BusyWindowMs = 1000;
+    static constexpr int CloseFadeMs = 1000;
+    static constexpr int OverlayFadeInMs = 300;
+    static constexpr int NoDeviceMsgMs = 2000;
+    static constexpr int LinkLostMsgMs = 2200;
+
+    explicit Ormix(QWidget* parent = nullptr);
+    ~Ormix() override;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    void SelectOutputChannel(int channel);
+    void BuildFocusList();
+    void ScaleChildWidgets();
+    void UpdateLanguageFont();
+    bool CreateDefaultDataFile();
+
+    // Panel coordination.
+    void UpdateAllControls(bool skipRoutes);
+    void ResetLinkButtons();
+    void UpdateInputSourceCombo();
+
+    // The link.
+    void ConnectUsbDevice(bool silent);
+    void StartUsbLink();
+    void StopUsbLink();
+    void SetBusyFlag();
+    void ShowUpgradeProcess();
+    DataCommunication* CurrentLink() const;
+    LoadDisplayDlg* Overlay() const;
+    UpgradeProcessDlg* UpgradeWindow() const;
+
+    bool KeyStepFocused(QObject* watched, QKeyEvent* event);
+    bool WheelStepFocused(QWheelEvent* event);
+    bool HasFocusInside() const;
+
+    Byte EQBypassEnabled = 0;
+    Byte GEQMode = 0;
+    Byte LanguageGuard = 0;
+    QString DefaultDataPath;
+    QList<NumSpin*> FocusList;
+
+public slots:
+    void ChangeLanguage();
+    void on_btnMenu_Min_clicked();
+    void on_btnMenu_Close_clicked();
+    void SLOT_CloseWindows();
+
+    void SLOT_USB_UnLink(bool mShowDlg = true);
+    void SLOT_LinkUSB_Func(bool mFlag);
+    void OpenUpdateHex_Usb_Connect();
+    void SLOT_AutoConnectUSB();
+    void SLOT_PresetFile_Func(bool mFlag);
+    void SLOT_showProcessBar();
+    void SLOT_ReDataOver();
+    void SLOT_ReLampDataOver();
+    void SLOT_UpData_ReOpenUSB();
+    void SLOT_Close_UpdateHex_Func();
+    void SLOT_SetHexPersent(int mPos);
+    void SLOT_SetHexProcess(QString str);
+    void SLOT_ProgressBar_LoadOver();
+    // In place of the native device-change messages.
+    void SLOT_DeviceArrived(const QString& path);
+    void SLOT_DeviceRemoved(const QString& path);
+
+    void SLOT_Show_CurEffName();
+    void SLOT_CheckEQByPass();
+
+    void on_QBtn_LinkUSB_clicked();
+    void on_QCom_InputSource_currentIndexChanged(int index);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void SetUpMainWindow();
+    void SkinFormButtons();
+    void SetLinkedState(bool linked);
+    void CloseUpgradeWindow();
+    void ConnectLinkSignals(DataCommunication* link);
+    const QPixmap& Background();
+
+    HID_UsbTool usbTool_;
+    std::unique_ptr<Ui::Ormix> ui;
+    QPointer<DataCommunication> LinkThread;
+    std::unique_ptr<LoadDisplayDlg> LoadOverlay;
+    QPointer<UpgradeProcessDlg> UpgradeProcess;
+    // The panels whose entry boxes make the focus list.
+    FocusPanels focusPanels_{};
+    FocusListLayout focusLayout_{};
+    QPoint dragPressGlobal_;
+    QPoint dragWindowPos_;
+    bool dragging_ = false;
+    bool unlinking_ = false;
+    QTimer languageGuardTimer_;
+    QTimer busyTimer_;
+    QString backgroundPath_;
+    QPixmap background_;
+};
+
+// The main window, for the windows that reach it; set once during its construction.
+extern Ormix* MainWnd;

@@ -1,0 +1,58 @@
+// The main window as the application's event filter: keyboard and wheel
+// stepping of its entry boxes and sliders, and stray dialog keys swallowed.
+
+#include "mainwindow/Ormix.h"
+
+#include "controls/NumSpin.h"
+#include "controls/PixmapSlider.h"
+#include "mainwindow/KeyStepping.h"
+#include "model/ImageGlobals.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWheelEvent>
+
+bool Ormix::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return KeyStepFocused(watched, static_cast<QKeyEvent*>(event));
+    case QEvent::Wheel:
+        return WheelStepFocused(static_cast<QWheelEvent*>(event));
+    default:
+        return false;
+    }
+}
+
+void Ormix::BuildFocusList()
+{
+    FocusList = BuildSpinFocusList(focusPanels_, VisibleEQColumns(CurOutCH), &focusLayout_);
+}
+
+// The filter sees every event of the application: the lists are only built
+// when the focus lies in this window.
+bool Ormix::HasFocusInside() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && isAncestorOf(focus);
+}
+
+bool Ormix::KeyStepFocused(QObject* watched, QKeyEvent* event)
+{
+    if (HasFocusInside()) {
+        const bool graphicEQ = CurProgram.channels[std::size_t(CurOutCH)].settings.eqMode() != 0;
+        if (KeyStepFocusedSpin(event, graphicEQ ? EnabledSpins(FocusList) : FocusList, focusLayout_, graphicEQ))
+            return true;
+        if (KeyStepFocusedSlider(event, findChildren<PixmapSlider*>()))
+            return true;
+    }
+    return SwallowStrayKey(watched, event);
+}
+
+bool Ormix::WheelStepFocused(QWheelEvent* event)
+{
+    if (!HasFocusInside())
+        return false;
+    return WheelStepFocusedSpin(findChildren<NumSpin*>(), event)
+           || WheelStepFocusedSlider(findChildren<PixmapSlider*>(), event);
+}

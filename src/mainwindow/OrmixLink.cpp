@@ -1,0 +1,352 @@
+// The main window's link: connecting and unlinking, device arrivals and
+// removals, the firmware-upgrade link, the loading overlay and the takeover of
+// the processor's status.
+
+#include "mainwindow/Ormix.h"
+
+#include "ui_Ormix.h"
+
+#include "controls/QMsgBox.h"
+#include "controls/ShowMsgBox.h"
+#include "dialogs/LoadDisplayDlg.h"
+#include "dialogs/UpgradeProcessDlg.h"
+#include "link/DataCommunication.h"
+#include "link/UpgradeState.h"
+#include "model/GlobalConfig.h"
+#include "model/ImageGlobals.h"
+#include "model/ImageLock.h"
+
+#include <QPropertyAnimation>
+
+namespace {
+// Input-source codes of the combo's entries, and the status values taken over.
+constexpr Byte SourceHighLevel = 1;
+constexpr Byte SourceLowLevel = 3;
+constexpr Byte SourceBluetooth = 2;
+constexpr Byte SourceDigital = 0;
+constexpr int ComboHighLevel = 0;
+constexpr int ComboLowLevel = 1;
+constexpr int ComboBluetooth = 2;
+constexpr int UpgradeLinkDelayMs = 1000;
+
+constexpr int LampInputSource = 0;
+constexpr int LampFirstMainGain = 2;
+constexpr int MainGainCount = 6;
+constexpr int LampMasterOutput = 14;
+
+Byte SourceOfComboIndex(int index)
+{
+    switch (index) {
+    case ComboHighLevel:
+        return SourceHighLevel;
+    case ComboLowLevel:
+        return SourceLowLevel;
+    case ComboBluetooth:
+        return SourceBluetooth;
+    default:
+        return SourceDigital;
+    }
+}
+
+int ComboIndexOfSource(Byte source)
+{
+    if (source == SourceBluetooth)
+        return ComboBluetooth;
+    if (source == SourceLowLevel)
+        return ComboLowLevel;
+    return ComboHighLevel;
+}
+}
+
+DataCommunication* Ormix::CurrentLink() const
+{
+    return LinkThread.data();
+}
+
+LoadDisplayDlg* Ormix::Overlay() const
+{
+    return LoadOverlay.get();
+}
+
+UpgradeProcessDlg* Ormix::UpgradeWindow() const
+{
+    return UpgradeProcess.data();
+}
+
+void Ormix::ConnectUsbDevice(bool silent)
+{
+    if (UsbLinked)
+        return;
+    if (FindOpenUsbDevice())
+        StartUsbLink();
+    else if (!silent)
+        ShowMsgBox(tr("未找到设备！"), MsgBoxIconWarning, MsgBoxYes, NoDeviceMsgMs);
+}
+
+void Ormix::SLOT_AutoConnectUSB()
+{
+    ConnectUsbDevice(true);
+}
+
+void Ormix::SLOT_LinkUSB_Func(bool mFlag)
+{
+    if (mFlag)
+        ConnectUsbDevice(false);
+    else
+        SLOT_USB_UnLink(true);
+}
+
+void Ormix::on_QBtn_LinkUSB_clicked()
+{
+    SLOT_LinkUSB_Func(!ui->QBtn_LinkUSB->isBtnChecked());
+}
+
+void Ormix::SetLinkedState(bool linked)
+{
+    ui->QBtn_LinkUSB->setBtnChecked(linked, false);
+}
+
+// A link that has been replaced or stopped may still have a USB_Closed() on
+// its way; only the current link may end the connection.
+void Ormix::ConnectLinkSignals(DataCommunication* link)
+{
+    connect(link, &QThread::finished, link, &QObject::deleteLater);
+    const QPointer<DataCommunication> source(link);
+    connect(link, &DataCommunication::USB_Closed, this, [this, source] {
+        if (source && source == LinkThread)
+            SLOT_USB_UnLink();
+    });
+}
+
+void Ormix::StartUsbLink()
+{
+    UsbLinked = true;
+    SetLinkedState(true);
+
+    auto* link = new DataCommunication;
+    LinkThread = link;
+    ConnectLinkSignals(link);
+    connect(link, &DataCommunication::reDataOver, this, &Ormix::SLOT_ReDataOver);
+    connect(link, &DataCommunication::reLampDataOver, this, &Ormix::SLOT_ReLampDataOver);
+    connect(link, &DataCommunication::updateEffName, this, &Ormix::SLOT_Show_CurEffName);
+    connect(link, &DataCommunication::showProcessBar, this, &Ormix::SLOT_showProcessBar, Qt::QueuedConnection);
+    connect(link, &DataCommunication::submitPersent, LoadOverlay.get(), &LoadDisplayDlg::setPersent,
+            Qt::QueuedConnection);
+    connect(link, &DataCommunication::sendDownPresetFile, this, &Ormix::SLOT_PresetFile_Func,
+            Qt::QueuedConnection);
+
+    link->StartLink();
+    link->start();
+    LoadOverlay->setMaxRange(link->GetProcessMax());
+}
+
+void Ormix::StopUsbLink()
+{
+    if (LinkThread && LinkThread->isRunning())
+        LinkThread->StopLink();
+}
+
+// Guarded as a whole: a removal notice and the link's own USB_Closed() may
+// both arrive, and the message boxes below run event loops of their own.
+void Ormix::SLOT_USB_UnLink(bool mShowDlg)
+{
+    if (UsbLinked && !unlinking_) {
+        unlinking_ = true;
+        SetLinkedState(false);
+        StopUsbLink();
+        bool upgradeFailed = false;
+        if (UpgradeMode) {
+            UpgradeMode = 0;
+            UpgradeRunning = 0;
+            upgradeFailed = true;
+        }
+        CloseUsbDevice();
+        ui->QLabel_CurEffName->clear();
+        LoadOverlay->hide();
+        update();
+        if (upgradeFailed)
+            ShowMsgBox(tr("固件更新失败"), MsgBoxIconUpgradeFailed, MsgBoxYes, 0);
+        else if (mShowDlg)
+            ShowMsgBox(tr("USB连接已断开！"), MsgBoxIconUsbLost, MsgBoxYes, LinkLostMsgMs);
+        unlinking_ = false;
+    }
+    if (mShowDlg)
+        CloseUpgradeWindow();
+}
+
+void Ormix::SLOT_DeviceArrived(const QString&)
+{
+    if (!UsbLinked && !UpgradeRunning)
+        ConnectUsbDevice(false);
+}
+
+void Ormix::SLOT_DeviceRemoved(const QString& path)
+{
+    if (path != UsbDevicePath || !UsbOpened || !UsbLinked)
+        return;
+    // During the start step the processor restarts into its loader and comes
+    // back; the link's restart pause reopens it. Marking the device closed
+    // here would stall the link if the notice came before the step's reply.
+    const int step = UpgradeStep;
+    if (UpgradeMode && (step == UpgradeStepId::Start || step == UpgradeStepId::ConnectBurst))
+        return;
+    SLOT_USB_UnLink(true);
+    UpgradeMode = 0;
+    UsbDevicePath.clear();
+}
+
+void Ormix::ShowUpgradeProcess()
+{
+    QTimer::singleShot(UpgradeLinkDelayMs, this, &Ormix::OpenUpdateHex_Usb_Connect);
+    auto* progress = new UpgradeProcessDlg;
+    UpgradeProcess = progress;
+    connect(progress, &UpgradeProcessDlg::closeUSB, this, &Ormix::SLOT_USB_UnLink);
+    progress->exec();
+    progress->deleteLater();
+    UpgradeProcess = nullptr;
+}
+
+void Ormix::CloseUpgradeWindow()
+{
+    if (UpgradeProcess)
+        UpgradeProcess->close();
+}
+
+void Ormix::OpenUpdateHex_Usb_Connect()
+{
+    const bool chosen = UpgradeDeviceIndex >= 0 && UpgradeDeviceIndex < UpgradePathList.size();
+    bool opened = false;
+    if (chosen && IsUsbPathFree(UpgradePathList.at(UpgradeDeviceIndex))) {
+        UsbDevicePath = UpgradePathList.at(UpgradeDeviceIndex);
+        opened = OpenUsbDevice();
+    }
+    if (!opened) {
+        // Nothing would ever close the progress window otherwise.
+        UpgradeRunning = 0;
+        CloseUpgradeWindow();
+        ShowMsgBox(tr("固件更新失败"), MsgBoxIconUpgradeFailed, MsgBoxYes, 0);
+        return;
+    }
+    UpgradeMode = 1;
+    UpgradeRunning = 1;
+    UsbLinked = true;
+
+    auto* link = new DataCommunication;
+    LinkThread = link;
+    ConnectLinkSignals(link);
+    connect(link, &DataCommunication::submitPersent, this, &Ormix::SLOT_SetHexPersent);
+    connect(link, &DataCommunication::showHexProcess, this, &Ormix::SLOT_SetHexProcess);
+    connect(link, &DataCommunication::ReOpenUSB, this, &Ormix::SLOT_UpData_ReOpenUSB,
+            Qt::BlockingQueuedConnection);
+    connect(link, &DataCommunication::closeUpDateHex, this, &Ormix::SLOT_Close_UpdateHex_Func);
+    link->start();
+}
+
+void Ormix::SLOT_UpData_ReOpenUSB()
+{
+    if (!ReOpenUsbDevice())
+        SLOT_USB_UnLink(true);
+}
+
+void Ormix::SLOT_Close_UpdateHex_Func()
+{
+    UpgradeMode = 0;
+    UpgradeRunning = 0;
+    SLOT_USB_UnLink(false);
+    CloseUpgradeWindow();
+    ShowMsgBox(tr("固件更新完成！"), MsgBoxIconUpgradeDone, MsgBoxYes, 0);
+}
+
+void Ormix::SLOT_SetHexPersent(int mPos)
+{
+    if (UpgradeProcess)
+        UpgradeProcess->SetHexPersent(mPos);
+}
+
+void Ormix::SLOT_SetHexProcess(QString str)
+{
+    if (UpgradeProcess)
+        UpgradeProcess->SetHexProcess(str);
+}
+
+void Ormix::SetBusyFlag()
+{
+    BusyFlag = true;
+    busyTimer_.start();
+}
+
+void Ormix::SLOT_showProcessBar()
+{
+    BusyFlag = true;
+    if (LinkThread)
+        LoadOverlay->setMaxRange(LinkThread->GetProcessMax());
+    LoadOverlay->SetShadeGeometry(geometry());
+    auto* fadeIn = new QPropertyAnimation(LoadOverlay.get(), "windowOpacity", LoadOverlay.get());
+    fadeIn->setDuration(OverlayFadeInMs);
+    fadeIn->setStartValue(0.0);
+    fadeIn->setEndValue(1.0);
+    fadeIn->start(QAbstractAnimation::DeleteWhenStopped);
+    LoadOverlay->exec();
+}
+
+void Ormix::SLOT_PresetFile_Func(bool mFlag)
+{
+    SLOT_showProcessBar();
+    if (mFlag)
+        UpdateAllControls(false);
+}
+
+void Ormix::SLOT_ProgressBar_LoadOver() {}
+
+void Ormix::SLOT_ReDataOver()
+{
+    UpdateAllControls(false);
+    SLOT_Show_CurEffName();
+    ResetLinkButtons();
+}
+
+void Ormix::SLOT_ReLampDataOver()
+{
+    if (!UsbLinked || BusyFlag)
+        return;
+    bool sourceChanged = false;
+    bool gainsChanged = false;
+    {
+        ImageLock lock;
+        const Byte source = Byte(LampData[LampInputSource]);
+        if (source != CurSysData.inputSource()) {
+            // Into both copies: the processor already has it.
+            CurSysData.setInputSource(source);
+            SentSysData.setInputSource(source);
+            sourceChanged = true;
+        }
+        for (int i = 0; i < MainGainCount; ++i)
+            gainsChanged |= CurSysData.mainGain(i) != Byte(LampData[std::size_t(LampFirstMainGain + i)]);
+        gainsChanged |= CurSysData.masterMute() != Byte(LampData[LampMasterOutput]);
+        if (gainsChanged) {
+            // The current copy only: the change detector writes them back.
+            for (int i = 0; i < MainGainCount; ++i)
+                CurSysData.setMainGain(i, Byte(LampData[std::size_t(LampFirstMainGain + i)]));
+            CurSysData.setMasterMute(Byte(LampData[LampMasterOutput]));
+        }
+    }
+    if (sourceChanged)
+        UpdateInputSourceCombo();
+}
+
+void Ormix::on_QCom_InputSource_currentIndexChanged(int index)
+{
+    const Byte source = SourceOfComboIndex(index);
+    if (source == CurSysData.inputSource() || LanguageGuard)
+        return;
+    SetBusyFlag();
+    ImageLock lock;
+    CurSysData.setInputSource(source);
+}
+
+// A refresh: the combo follows the image without writing it back.
+void Ormix::UpdateInputSourceCombo()
+{
+    const QSignalBlocker quiet(ui->QCom_InputSource);
+    ui->QCom_InputSource->setCurrentIndex(ComboIndexOfSource(CurSysData.inputSource()));
+}

@@ -1,0 +1,1 @@
+target_sources(tavrik_core PRIVATE DefaultDataFile.h DefaultDataFile.cpp)

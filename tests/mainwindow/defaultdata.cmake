@@ -1,0 +1,1 @@
+tavrik_add_test(test_default_data_file test_default_data_file.cpp)

@@ -1,0 +1,113 @@
+// The main window's firmware-upgrade link: the progress window opens, the
+// chosen processor is opened a second later and takes the image, and the
+// window closes with the outcome; a processor that cannot be opened ends it
+// with the failure message instead of leaving the window open.
+
+#include "WindowFixture.h"
+#include "support/TestMain.h"
+
+#include "dialogs/UpgradeProcessDlg.h"
+#include "link/LinkTimeLimits.h"
+#include "link/UpgradeState.h"
+
+using namespace testsupport;
+
+namespace {
+constexpr int LoaderAwayMs = 50;
+constexpr int PartSize = 300;
+
+const QString Failed = MessageRecord(QStringLiteral("固件更新失败"), 4, 0, 0);
+const QString Completed = MessageRecord(QStringLiteral("固件更新完成！"), 5, 0, 0);
+
+// As the upgrade dialog leaves an image of one MCU part.
+void LoadMcuImage()
+{
+    InitUpgradeData();
+    MCUPart = QByteArray(PartSize, '\x5A');
+    MCUChecksum = UpgradePartChecksum(MCUPart);
+    PacketTotal = 1;
+}
+
+// The window is modal; one that never closes must not hang the test.
+void CloseProgressWindowAfter(int ms)
+{
+    QTimer::singleShot(ms, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+}
+}
+
+class TestMainWindowUpgrade : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<WindowFixture> fx_;
+
+    // As the options menu does once the image is split and a device chosen.
+    void RunUpgrade(const QStringList& paths)
+    {
+        LoadMcuImage();
+        UpgradePathList = paths;
+        UpgradeDeviceIndex = 0;
+        fx_->Open();
+        CloseProgressWindowAfter(LinkWaitMs);
+        fx_->window->ShowUpgradeProcess();
+    }
+
+private slots:
+    void init()
+    {
+        fx_ = std::make_unique<WindowFixture>();
+        LinkTimeLimits limits;
+        limits.connectBurstMs = 200;
+        limits.restartPauseMs = 1000;
+        testseam::SetLinkTimeLimits(limits);
+    }
+    void cleanup()
+    {
+        fx_.reset();
+        testseam::SetLinkTimeLimits({});
+        UpgradeMode = 0;
+        UpgradeRunning = 0;
+    }
+
+    void anUpgradeRunsToTheEnd()
+    {
+        SimConfig config = NamedSim("loader");
+        config.restartAwayMs = LoaderAwayMs;
+        SimBusDevice device(config);
+        QVERIFY(WindowFixture::Plug(device));
+        RunUpgrade({device.DevicePath()});
+
+        // The window closes itself at the last count; the outcome follows.
+        QTRY_COMPARE_WITH_TIMEOUT(fx_->Shown(), Completed, LinkWaitMs);
+        QVERIFY(!fx_->window->UpgradeWindow());
+        QVERIFY(!UsbLinked);
+        QCOMPARE(int(UpgradeMode), 0);
+        QCOMPARE(int(UpgradeRunning), 0);
+        const Sim::UpgradeLog log = device.WithProcessor([](SimProcessor& p) { return p.UpgradeLog(); });
+        QCOMPARE(log.problems, QStringList());
+        QVERIFY(log.mcuBytes.startsWith(MCUPart));
+    }
+
+    void aBusyProcessorFailsAndClosesTheWindow()
+    {
+        SimBusDevice device(NamedSim("held"));
+        QVERIFY(WindowFixture::Plug(device));
+        const std::unique_ptr<HidDevice> holder = OpenHidDevice(device.DevicePath());
+        QVERIFY(holder);
+        RunUpgrade({device.DevicePath()});
+        QCOMPARE(fx_->Shown(), Failed);
+        QVERIFY(!UsbLinked);
+        QCOMPARE(int(UpgradeRunning), 0);
+    }
+
+    void aDeviceIndexOutsideTheListFails()
+    {
+        RunUpgrade({});
+        QCOMPARE(fx_->Shown(), Failed);
+    }
+};
+
+TAVRIK_TEST_MAIN(TestMainWindowUpgrade)
+#include "test_main_window_upgrade.moc"

@@ -1,0 +1,10 @@
+# The main window and the program's start.
+tavrik_add_test(test_start_up test_start_up.cpp)
+tavrik_add_test(test_main_window_shell test_main_window_shell.cpp WindowFixture.h)
+target_link_libraries(test_main_window_shell PRIVATE tavrik_sim_core)
+tavrik_add_test(test_main_window_link test_main_window_link.cpp WindowFixture.h)
+target_link_libraries(test_main_window_link PRIVATE tavrik_sim_core)
+target_compile_definitions(test_main_window_link PRIVATE TAVRIK_PROGRAM="$<TARGET_FILE:tavrik>")
+add_dependencies(test_main_window_link tavrik)
+tavrik_add_test(test_main_window_upgrade test_main_window_upgrade.cpp WindowFixture.h)
+target_link_libraries(test_main_window_upgrade PRIVATE tavrik_sim_core)

@@ -1,0 +1,1 @@
+target_sources(tavrik-gallery PRIVATE DialogsPage.cpp)
