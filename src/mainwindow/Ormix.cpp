@@ -141,7 +141,12 @@ void Ormix::SkinFormButtons()
     myPushButton* rl = ui->QBtn_RL_Link;
     SkinStateButton(rl, ThemeButtonPath + "Btn_", ThemeButtonPath + "Btn_Sel", ThemeButtonPath + "Btn_Sel");
     rl->setTextColors(White, White, White, QColor());
+    RetranslateButtons();
+}
 
+// The picture buttons draw their own texts: normal / checked.
+void Ormix::RetranslateButtons()
+{
     ui->QBtn_EQ_Bypass->setBtnText(tr("恢复"), tr("直通"));
     ui->QBtn_PEQ_GEQ->setBtnText(tr("参量"), tr("图示"));
     ui->QBtn_LinkUSB->setBtnText(tr("未连接"), tr("已连接"));
@@ -196,10 +201,7 @@ void Ormix::SelectOutputChannel(int channel)
 void Ormix::ChangeLanguage()
 {
     InitCHTypeNames();
-    ui->QBtn_EQ_Bypass->setBtnText(tr("恢复"), tr("直通"));
-    ui->QBtn_PEQ_GEQ->setBtnText(tr("参量"), tr("图示"));
-    ui->QBtn_LinkUSB->setBtnText(tr("未连接"), tr("已连接"));
-    ui->QBtn_RL_Link->setBtnText(tr("输出联调"), tr("输出联调"));
+    RetranslateButtons();
     LanguageGuard = 1;
     languageGuardTimer_.start();
     ui->retranslateUi(this);

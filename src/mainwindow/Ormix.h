@@ -115,6 +115,7 @@ protected:
 private:
     void SetUpMainWindow();
     void SkinFormButtons();
+    void RetranslateButtons();
     void SetLinkedState(bool linked);
     void CloseUpgradeWindow();
     void ConnectLinkSignals(DataCommunication* link);

@@ -3,6 +3,7 @@
 // panel holds entry boxes with the object names the focus list looks for.
 
 #include "controls/NumSpin.h"
+#include "controls/PixmapSlider.h"
 #include "mainwindow/FocusList.h"
 
 #include <QApplication>
@@ -16,6 +17,10 @@
 constexpr int FixtureBoxValue = 500;
 constexpr int FixtureBoxMax = 1000;
 constexpr int FixtureWaitMs = 5000;
+constexpr int FixtureSliderStart = 50;
+constexpr int FixtureSliderMax = 100;
+constexpr int FixtureSliderWidth = 21;
+constexpr int FixtureSliderHeight = 111;
 
 class FixturePanels : public QWidget {
 public:
@@ -34,6 +39,16 @@ public:
     static NumSpin* Box(const QWidget* panel, const char* name)
     {
         return panel->findChild<NumSpin*>(QString::fromLatin1(name));
+    }
+
+    // A slider of the window's own, at FixtureSliderStart of 0..FixtureSliderMax.
+    static PixmapSlider* NewSlider(QWidget* parent)
+    {
+        auto* slider = new PixmapSlider(parent);
+        slider->setFixedSize(FixtureSliderWidth, FixtureSliderHeight);
+        slider->setRange(0, FixtureSliderMax);
+        slider->setValue(FixtureSliderStart, false);
+        return slider;
     }
 
     // A box of the window's own that the focus list does not hold.

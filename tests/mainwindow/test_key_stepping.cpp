@@ -229,11 +229,11 @@ private slots:
         QTest::addColumn<bool>("focused");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("value");
-        QTest::newRow("Up steps up") << true << int(Qt::Key_Up) << SliderStart + 1;
-        QTest::newRow("Down steps down") << true << int(Qt::Key_Down) << SliderStart - 1;
-        QTest::newRow("Left does not step") << true << int(Qt::Key_Left) << SliderStart;
-        QTest::newRow("Right does not step") << true << int(Qt::Key_Right) << SliderStart;
-        QTest::newRow("unfocused") << false << int(Qt::Key_Up) << SliderStart;
+        QTest::newRow("Up steps up") << true << int(Qt::Key_Up) << FixtureSliderStart + 1;
+        QTest::newRow("Down steps down") << true << int(Qt::Key_Down) << FixtureSliderStart - 1;
+        QTest::newRow("Left does not step") << true << int(Qt::Key_Left) << FixtureSliderStart;
+        QTest::newRow("Right does not step") << true << int(Qt::Key_Right) << FixtureSliderStart;
+        QTest::newRow("unfocused") << false << int(Qt::Key_Up) << FixtureSliderStart;
     }
     void sliderKeys()
     {
@@ -242,10 +242,7 @@ private slots:
         QFETCH(int, value);
 
         FixturePanels window;
-        auto* slider = new PixmapSlider(&window);
-        slider->setFixedSize(SliderWidth, SliderHeight);
-        slider->setRange(0, SliderMax);
-        slider->setValue(SliderStart, false);
+        PixmapSlider* slider = FixturePanels::NewSlider(&window);
         QWidget* other = new QLineEdit(&window);
         StepFilter filter({}, FocusListLayout{}, {slider});
         QVERIFY(window.ShowActive());
@@ -257,10 +254,6 @@ private slots:
     }
 
 private:
-    static constexpr int SliderStart = 50;
-    static constexpr int SliderMax = 100;
-    static constexpr int SliderWidth = 21;
-    static constexpr int SliderHeight = 111;
 
     static void CheckWalk(bool graphicEQ)
     {

@@ -13,10 +13,6 @@ namespace {
 enum class Focused { Box, Slider, Nothing };
 
 constexpr int OneNotch = 120;
-constexpr int SliderStart = 50;
-constexpr int SliderMax = 100;
-constexpr int SliderWidth = 21;
-constexpr int SliderHeight = 111;
 }
 Q_DECLARE_METATYPE(Focused)
 
@@ -32,14 +28,14 @@ private slots:
         QTest::addColumn<bool>("passedOn");
 
         const int box = FixtureBoxValue;
-        QTest::newRow("box, turned up") << Focused::Box << QPoint(0, OneNotch) << box + 1 << SliderStart << false;
-        QTest::newRow("box, turned down") << Focused::Box << QPoint(0, -OneNotch) << box - 1 << SliderStart << false;
-        QTest::newRow("box, tilted sideways") << Focused::Box << QPoint(-OneNotch, 0) << box - 1 << SliderStart << false;
-        QTest::newRow("box, no turn") << Focused::Box << QPoint(0, 0) << box << SliderStart << true;
-        QTest::newRow("slider, turned up") << Focused::Slider << QPoint(0, OneNotch) << box << SliderStart + 1 << false;
-        QTest::newRow("slider, turned down") << Focused::Slider << QPoint(0, -OneNotch) << box << SliderStart - 1 << false;
-        QTest::newRow("slider, no turn") << Focused::Slider << QPoint(0, 0) << box << SliderStart << true;
-        QTest::newRow("nothing focused") << Focused::Nothing << QPoint(0, OneNotch) << box << SliderStart << true;
+        QTest::newRow("box, turned up") << Focused::Box << QPoint(0, OneNotch) << box + 1 << FixtureSliderStart << false;
+        QTest::newRow("box, turned down") << Focused::Box << QPoint(0, -OneNotch) << box - 1 << FixtureSliderStart << false;
+        QTest::newRow("box, tilted sideways") << Focused::Box << QPoint(-OneNotch, 0) << box - 1 << FixtureSliderStart << false;
+        QTest::newRow("box, no turn") << Focused::Box << QPoint(0, 0) << box << FixtureSliderStart << true;
+        QTest::newRow("slider, turned up") << Focused::Slider << QPoint(0, OneNotch) << box << FixtureSliderStart + 1 << false;
+        QTest::newRow("slider, turned down") << Focused::Slider << QPoint(0, -OneNotch) << box << FixtureSliderStart - 1 << false;
+        QTest::newRow("slider, no turn") << Focused::Slider << QPoint(0, 0) << box << FixtureSliderStart << true;
+        QTest::newRow("nothing focused") << Focused::Nothing << QPoint(0, OneNotch) << box << FixtureSliderStart << true;
     }
     void wheel()
     {
@@ -50,10 +46,7 @@ private slots:
         QFETCH(bool, passedOn);
 
         FixturePanels window;
-        auto* slider = new PixmapSlider(&window);
-        slider->setFixedSize(SliderWidth, SliderHeight);
-        slider->setRange(0, SliderMax);
-        slider->setValue(SliderStart, false);
+        PixmapSlider* slider = FixturePanels::NewSlider(&window);
         QWidget* other = new QLineEdit(&window);
         FocusListLayout layout;
         StepFilter filter(BuildSpinFocusList(window.panels, VisibleEQColumns(0), &layout), layout, {slider});
