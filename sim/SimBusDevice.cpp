@@ -110,7 +110,8 @@ public:
         if (!Vhid::EnsureBusFolder(&reason))
             return Fail(reason, error);
         const QString socketPath = Vhid::BusFolder() + QLatin1Char('/') + fileName;
-        if (!Listen(QFile::encodeName(socketPath), error))
+        const int lateListenMs = owner_.WithProcessor([](SimProcessor& p) { return p.Faults().lateListenMs; });
+        if (!Listen(QFile::encodeName(socketPath), lateListenMs > 0, error))
             return false;
         if (pipe2(wake_, O_CLOEXEC | O_NONBLOCK) != 0) {
             const QString text = QStringLiteral("cannot make a wake pipe: %1").arg(ErrnoText());
@@ -118,11 +119,16 @@ public:
             return Fail(text, error);
         }
         socketPath_ = socketPath;
-        thread_ = std::thread([this] { Serve(); });
+        thread_ = std::thread([this, lateListenMs] {
+            if (lateListenMs <= 0 || ListenLate(lateListenMs))
+                Serve();
+            DropConnection();
+        });
         return true;
     }
 
-    void Stop()
+    // Without removeFile the socket file stays behind, as after a crash.
+    void Stop(bool removeFile = true)
     {
         if (!Running())
             return;
@@ -132,6 +138,8 @@ public:
         thread_.join();
         CloseFd(wake_[ReadEnd]);
         CloseFd(wake_[WriteEnd]);
+        if (!removeFile)
+            boundPath_.clear();
         StopListening();
         socketPath_.clear();
     }
@@ -150,36 +158,60 @@ private:
     static constexpr int ReadEnd = 0;
     static constexpr int WriteEnd = 1;
 
-    bool Listen(const QByteArray& path, QString* error)
+    // The socket is bound under a name no host looks for and takes the
+    // device's name only once it listens, so a host never finds a device that
+    // refuses it; a file left by a killed processor is replaced in one step.
+    // With a late listen the file appears first and the socket listens
+    // lateListenMs later, in the serving thread, as some loaders do.
+    bool Listen(const QByteArray& path, bool lateListen, QString* error)
     {
         sockaddr_un address {};
         if (!MakeAddress(path, &address))
             return Fail(QStringLiteral("the socket path %1 is too long").arg(QFile::decodeName(path)), error);
+        if (IsSocketFile(path) && IsServed(address))
+            return Fail(QStringLiteral("%1 is in use").arg(QFile::decodeName(path)), error);
+        const QByteArray bindPath = lateListen ? path : PluggingPath(path);
+        sockaddr_un bindAddress {};
+        if (!MakeAddress(bindPath, &bindAddress))
+            return Fail(QStringLiteral("the socket path %1 is too long").arg(QFile::decodeName(bindPath)), error);
         listen_ = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
         if (listen_ < 0)
             return Fail(QStringLiteral("cannot make a socket: %1").arg(ErrnoText()), error);
-        const auto bindIt = [&] {
-            return bind(listen_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
-        };
-        bool bound = bindIt();
-        if (!bound && errno == EADDRINUSE && IsSocketFile(path) && !IsServed(address)) {
-            unlink(path.constData());
-            bound = bindIt();
-        }
-        if (!bound) {
-            const QString text = errno == EADDRINUSE
-                                     ? QStringLiteral("%1 is in use").arg(QFile::decodeName(path))
-                                     : QStringLiteral("cannot bind %1: %2").arg(QFile::decodeName(path), ErrnoText());
+        if (IsSocketFile(bindPath))
+            unlink(bindPath.constData());
+        if (bind(listen_, reinterpret_cast<const sockaddr*>(&bindAddress), sizeof(bindAddress)) != 0) {
+            const QString text = QStringLiteral("cannot bind %1: %2").arg(QFile::decodeName(bindPath), ErrnoText());
             CloseFd(listen_);
             return Fail(text, error);
         }
-        boundPath_ = path;
-        if (listen(listen_, ListenBacklog) != 0) {
-            const QString text = QStringLiteral("cannot listen on %1: %2").arg(QFile::decodeName(path), ErrnoText());
+        boundPath_ = bindPath;
+        if (lateListen)
+            return true;
+        if (listen(listen_, ListenBacklog) != 0 || rename(bindPath.constData(), path.constData()) != 0) {
+            const QString text = QStringLiteral("cannot serve %1: %2").arg(QFile::decodeName(path), ErrnoText());
             StopListening();
             return Fail(text, error);
         }
+        boundPath_ = path;
         return true;
+    }
+
+    // Beside the device's socket, hidden, and unique to this process and plug;
+    // never longer than a device's file name, so any path that fits has room for it.
+    static QByteArray PluggingPath(const QByteArray& path)
+    {
+        static std::atomic<std::uint32_t> plugs{0};
+        const int slash = path.lastIndexOf('/');
+        return path.left(slash + 1) + '.' + QByteArray::number(getpid()) + '.' + QByteArray::number(++plugs);
+    }
+
+    // False when a stop came first.
+    bool ListenLate(int lateListenMs)
+    {
+        pollfd fds[] = {{wake_[ReadEnd], POLLIN, 0}};
+        if (PollFor(fds, std::size(fds), lateListenMs) != 0)
+            return false;
+        return listen(listen_, ListenBacklog) == 0;
     }
 
     void StopListening()
@@ -203,7 +235,6 @@ private:
             if (fds[2].revents)
                 AcceptOne();
         }
-        DropConnection();
     }
 
     // A host that closed and opens again is let in once the frames it sent
@@ -284,7 +315,7 @@ private:
         pollfd fds[] = {{wake_[ReadEnd], POLLIN, 0}};
         if (PollFor(fds, std::size(fds), awayMs < 0 ? NoTimeout : awayMs) != 0)
             return;
-        Listen(QFile::encodeName(socketPath_), nullptr);
+        Listen(QFile::encodeName(socketPath_), false, nullptr);
     }
 
     void Notify(const QByteArray& frame)
@@ -346,6 +377,8 @@ SimBusDevice::~SimBusDevice() { Unplug(); }
 bool SimBusDevice::Plug(QString* error) { return server_->Start(error); }
 
 void SimBusDevice::Unplug() { server_->Stop(); }
+
+void SimBusDevice::Crash() { server_->Stop(false); }
 
 bool SimBusDevice::IsPlugged() const { return server_->Running(); }
 

@@ -20,11 +20,17 @@ public:
     SimBusDevice& operator=(const SimBusDevice&) = delete;
 
     // Creates the socket file and starts serving; false, with the reason, when
-    // the bus folder is refused or the socket cannot be made.
+    // the bus folder is refused, the socket cannot be made or another
+    // processor serves the same path. The file appears once it is served
+    // (unless the late-listen fault says otherwise); a file left behind by a
+    // crash is replaced.
     bool Plug(QString* error = nullptr);
     // Drops the connection (the host sees end of stream, even mid-answer) and
     // removes the socket file.
     void Unplug();
+    // Ends as a killed processor does: the connection and the socket close,
+    // the socket file stays behind.
+    void Crash();
     bool IsPlugged() const;
 
     // "vhid:" and the socket's absolute path.

@@ -19,6 +19,7 @@ QList<Command> Commands()
     return {
         {QStringLiteral("unplug"), QStringLiteral("close the connection and remove the socket file")},
         {QStringLiteral("plug"), QStringLiteral("make the socket file again and serve it")},
+        {QStringLiteral("crash"), QStringLiteral("end as a killed processor: close everything, leave the socket file")},
         {QStringLiteral("source N"),
          QStringLiteral("switch the input source, as the head unit does (0..%1)").arg(Sim::SelectableSourceCount - 1)},
         {QStringLiteral("volume N"),
@@ -30,6 +31,8 @@ QList<Command> Commands()
         {QStringLiteral("badcheck"),
          QStringLiteral("send the next completing reply once with a wrong check byte first")},
         {QStringLiteral("garbage on|off"), QStringLiteral("put noise and a false sync before each answer")},
+        {QStringLiteral("latelisten MS"),
+         QStringLiteral("on later plugs, make the socket file MS milliseconds before accepting connections")},
         {QStringLiteral("wrongstep"),
          QStringLiteral("answer the next firmware-upgrade step with another step's id")},
         {QStringLiteral("status"), QStringLiteral("show the state in one line")},

@@ -80,6 +80,19 @@ Apply Understand(const QString& command, const QString& argument, bool hasArgume
             return device.Plug(&reason) ? QString() : reason;
         };
     }
+    if (command == QLatin1String("crash")) {
+        if (!needsNone())
+            return {};
+        return [](SimBusDevice& device) {
+            device.Crash();
+            return QString();
+        };
+    }
+    if (command == QLatin1String("latelisten")) {
+        if (!number(0, std::numeric_limits<int>::max(), &value))
+            return {};
+        return SetFault([value](SimFaults& f) { f.lateListenMs = value; });
+    }
     if (command == QLatin1String("source")) {
         if (!number(0, Sim::SelectableSourceCount - 1, &value))
             return {};
@@ -239,13 +252,14 @@ QString SimConsole::Status(const Device& device) const
             volumes << QString::number(int(Sim::Byte(status[Sim::StatusFirstVolumeIndex + i])));
         const SimFaults& faults = p.Faults();
         return QStringLiteral("%1 %2, source %3, volumes %4, output %5, silent %6, delay %7, wait %8, garbage %9, "
-                              "connections %10, frames %11, upgrade steps %12")
+                              "late listen %10, connections %11, frames %12, upgrade steps %13")
             .arg(device.name, plugged ? QStringLiteral("plugged") : QStringLiteral("unplugged"))
             .arg(int(Sim::Byte(status[Sim::StatusSourceIndex])))
             .arg(volumes.join(QLatin1Char(' ')), OnOff(status[Sim::StatusOutputIndex] != 0), OnOff(faults.silent))
             .arg(faults.delayMs)
             .arg(faults.waitReplies)
             .arg(OnOff(faults.garbage))
+            .arg(faults.lateListenMs)
             .arg(connections)
             .arg(p.ReceivedFrameCount())
             .arg(p.UpgradeLog().steps.isEmpty() ? QStringLiteral("none") : QString::fromLatin1(p.UpgradeLog().steps));

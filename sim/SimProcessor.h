@@ -35,6 +35,7 @@ struct SimFaults {
     bool wrongUpgradeStepNext = false;   // the next upgrade step is answered with another step's id; then clears
     int silentUpgradeStep = -1;          // the upgrade step id that gets no answer
     bool stayAwayAfterRestart = false;   // after a start step the processor does not come back
+    int lateListenMs = 0;   // a plug makes the socket file this long before it accepts connections
 };
 
 struct SimAnswer {

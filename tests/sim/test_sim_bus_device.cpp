@@ -9,7 +9,9 @@
 #include <QFileInfo>
 
 #include <atomic>
+#include <cerrno>
 #include <cstring>
+#include <thread>
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -22,6 +24,9 @@ constexpr int GenerousMs = 5000;
 constexpr int NeverWithinTestMs = 600000;
 constexpr int ClosedStream = 0;
 constexpr int TimedOut = -1;
+constexpr int SlowStepMs = 30000;
+// Long enough that a connect straight after the plug comes before the listen.
+constexpr int LateListenMs = 2000;
 
 sockaddr_un AddressOf(const QString& socketPath)
 {
@@ -39,14 +44,18 @@ public:
     {
         fd_ = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
         const sockaddr_un address = AddressOf(Vhid::SocketPathOf(devicePath));
-        if (connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0)
+        if (connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+            connectError_ = errno;
             CloseNow();
+        }
     }
     ~RawClient() { CloseNow(); }
     RawClient(const RawClient&) = delete;
     RawClient& operator=(const RawClient&) = delete;
 
     bool IsConnected() const { return fd_ >= 0; }
+    // errno of a failed connect, 0 after a successful one.
+    int ConnectError() const { return connectError_; }
     void CloseNow()
     {
         if (fd_ >= 0)
@@ -100,6 +109,7 @@ public:
 
 private:
     int fd_ = -1;
+    int connectError_ = 0;
 };
 
 // A host frame is laid out as a reply is, with the host's command.
@@ -145,6 +155,21 @@ bool LeaveStaleSocket(const QString& path)
 }
 
 void RemoveBusFolder() { QDir(Vhid::BusFolder()).removeRecursively(); }
+
+// Everything in the bus folder, hidden files too.
+QStringList BusFolderEntries()
+{
+    return QDir(Vhid::BusFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+QString SocketFileNameOf(const SimBusDevice& device) { return QFileInfo(SocketPathOf(device)).fileName(); }
+
+// A new connection gets the version read answered.
+bool IsServed(const QString& devicePath)
+{
+    RawClient client(devicePath);
+    return client.SendAll(Sim::CutIntoReports(VersionRead())) && client.ReceiveAnswer().size() == 1;
+}
 }
 
 class TestSimBusDevice : public QObject {
@@ -162,6 +187,11 @@ private slots:
         QTest::addColumn<QString>("fileName");
         QTest::newRow("processor") << 0x0483 << 0x5750 << 0x0200 << "sim1" << "0483-5750-0200-sim1.sock";
         QTest::newRow("other identity") << 0xABCD << 0x0001 << 0x0fff << "Bench_2-b" << "abcd-0001-0fff-Bench_2-b.sock";
+        // The socket path takes all of sun_path but its closing NUL.
+        const int fixedSize = QFile::encodeName(Vhid::BusFolder()).size() + int(sizeof("/0483-5750-0200-.sock")) - 1;
+        const QString longest(int(sizeof(sockaddr_un::sun_path)) - 1 - fixedSize, QLatin1Char('n'));
+        QTest::newRow("longest path") << 0x0483 << 0x5750 << 0x0200 << longest
+                                      << QStringLiteral("0483-5750-0200-%1.sock").arg(longest);
     }
     void plugMakesTheSocketFile()
     {
@@ -182,7 +212,9 @@ private slots:
         QVERIFY(device.IsPlugged());
         const QString socketPath = QDir(Vhid::BusFolder()).absoluteFilePath(fileName);
         QVERIFY(IsSocketFile(socketPath));
+        QCOMPARE(BusFolderEntries(), QStringList{fileName});
         QCOMPARE(device.DevicePath(), QStringLiteral("vhid:") + socketPath);
+        QCOMPARE(RawClient(device.DevicePath()).ConnectError(), 0);
         struct stat folder {};
         QCOMPARE(stat(QFile::encodeName(Vhid::BusFolder()).constData(), &folder), 0);
         QCOMPARE(int(folder.st_mode & 07777), 0700);
@@ -190,6 +222,30 @@ private slots:
         device.Unplug();
         QVERIFY(!device.IsPlugged());
         QVERIFY(!QFileInfo::exists(socketPath));
+        QVERIFY(BusFolderEntries().isEmpty());
+    }
+
+    // A host that connects the moment the file is there is let in, plug after plug.
+    void socketFileNeverRefusesAWatchingHost()
+    {
+        constexpr int Plugs = 1000;
+        SimBusDevice device;
+        const QString path = device.DevicePath();
+        for (int i = 0; i < Plugs; ++i) {
+            std::atomic<int> lastError{ENOENT};
+            std::thread host([&] {
+                QElapsedTimer waiting;
+                waiting.start();
+                while (lastError == ENOENT && waiting.elapsed() < SlowStepMs)
+                    lastError = RawClient(path).ConnectError();
+            });
+            QString error;
+            const bool plugged = device.Plug(&error);
+            host.join();
+            QVERIFY2(plugged, qPrintable(error));
+            QCOMPARE(lastError.load(), 0);
+            device.Unplug();
+        }
     }
 
     void invalidNameIsRefused()
@@ -389,6 +445,87 @@ private slots:
         QCOMPARE(device.ConnectionCount(), 2);
     }
 
+    void lateListenRefusesUntilItsTime()
+    {
+        SimBusDevice device;
+        device.WithProcessor([](SimProcessor& p) { p.Faults().lateListenMs = LateListenMs; });
+        QElapsedTimer sincePlug;
+        sincePlug.start();
+        QVERIFY(device.Plug());
+        QVERIFY(device.IsPlugged());
+        QCOMPARE(BusFolderEntries(), QStringList{SocketFileNameOf(device)});
+        QCOMPARE(RawClient(device.DevicePath()).ConnectError(), ECONNREFUSED);
+
+        std::unique_ptr<RawClient> client;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                client = std::make_unique<RawClient>(device.DevicePath());
+                return client->IsConnected();
+            },
+            SlowStepMs));
+        QVERIFY(sincePlug.elapsed() >= LateListenMs);
+        QVERIFY(client->SendAll(Sim::CutIntoReports(VersionRead())));
+        QCOMPARE(client->ReceiveAnswer().size(), 1);
+        QCOMPARE(device.ConnectionCount(), 1);
+    }
+
+    void stopEndsTheLateListenWait_data()
+    {
+        QTest::addColumn<bool>("crash");
+        QTest::newRow("unplug") << false;
+        QTest::newRow("crash") << true;
+    }
+    void stopEndsTheLateListenWait()
+    {
+        QFETCH(bool, crash);
+        SimBusDevice device;
+        device.WithProcessor([](SimProcessor& p) { p.Faults().lateListenMs = NeverWithinTestMs; });
+        QVERIFY(device.Plug());
+        const QString socketPath = SocketPathOf(device);
+        QVERIFY(IsSocketFile(socketPath));
+
+        QElapsedTimer stopping;
+        stopping.start();
+        if (crash)
+            device.Crash();
+        else
+            device.Unplug();
+        QVERIFY(stopping.elapsed() < SlowStepMs);
+        QVERIFY(!device.IsPlugged());
+        QCOMPARE(IsSocketFile(socketPath), crash);
+        QCOMPARE(RawClient(device.DevicePath()).ConnectError(), crash ? ECONNREFUSED : ENOENT);
+
+        device.WithProcessor([](SimProcessor& p) { p.Faults().lateListenMs = 0; });
+        QVERIFY(device.Plug());
+        QVERIFY(IsServed(device.DevicePath()));
+        QCOMPARE(BusFolderEntries(), QStringList{SocketFileNameOf(device)});
+    }
+
+    void crashLeavesARefusingSocketFile()
+    {
+        SimBusDevice device;
+        QVERIFY(device.Plug());
+        const QString path = device.DevicePath();
+        RawClient host(path);
+        QVERIFY(host.SendAll(Sim::CutIntoReports(VersionRead())));
+        QCOMPARE(host.ReceiveAnswer().size(), 1);
+
+        device.Crash();
+        QVERIFY(!device.IsPlugged());
+        QByteArray message;
+        QCOMPARE(host.Receive(&message, SlowStepMs), ClosedStream);
+        QCOMPARE(BusFolderEntries(), QStringList{SocketFileNameOf(device)});
+        QVERIFY(IsSocketFile(SocketPathOf(device)));
+        QCOMPARE(RawClient(path).ConnectError(), ECONNREFUSED);
+
+        QString error;
+        QVERIFY2(device.Plug(&error), qPrintable(error));
+        QCOMPARE(device.DevicePath(), path);
+        QVERIFY(IsServed(path));
+        QCOMPARE(device.ConnectionCount(), 2);
+        QCOMPARE(BusFolderEntries(), QStringList{SocketFileNameOf(device)});
+    }
+
     void unsafeBusFolderIsRefused_data()
     {
         QTest::addColumn<int>("mode");
@@ -420,19 +557,37 @@ private slots:
         QCOMPARE(client.ReceiveAnswer().size(), 1);
     }
 
+    // A late listen binds at the name itself, so it too must keep off a served one.
+    void servedSocketFileIsInUse_data()
+    {
+        QTest::addColumn<int>("lateListenMs");
+        QTest::newRow("plain plug") << 0;
+        QTest::newRow("late listen") << LateListenMs;
+    }
     void servedSocketFileIsInUse()
     {
+        QFETCH(int, lateListenMs);
         SimBusDevice serving;
         QVERIFY(serving.Plug());
         SimBusDevice second;
+        second.WithProcessor([&](SimProcessor& p) { p.Faults().lateListenMs = lateListenMs; });
         QString error;
         QVERIFY(!second.Plug(&error));
         QVERIFY(error.contains(QStringLiteral("in use")));
+        QVERIFY(error.contains(SocketPathOf(serving)));
+        QVERIFY(!second.IsPlugged());
         second.Unplug();
         QVERIFY(IsSocketFile(SocketPathOf(serving)));
+        QCOMPARE(BusFolderEntries(), QStringList{SocketFileNameOf(serving)});
         RawClient client(serving.DevicePath());
         QVERIFY(client.SendAll(Sim::CutIntoReports(VersionRead())));
         QCOMPARE(client.ReceiveAnswer().size(), 1);
+
+        // Free once the other one has gone.
+        serving.Unplug();
+        second.WithProcessor([](SimProcessor& p) { p.Faults().lateListenMs = 0; });
+        QVERIFY2(second.Plug(&error), qPrintable(error));
+        QVERIFY(IsServed(second.DevicePath()));
     }
 };
 

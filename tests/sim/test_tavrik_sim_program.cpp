@@ -6,10 +6,13 @@
 #include "link/VirtualHidBus.h"
 #include "support/TestMain.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 
+#include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <memory>
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -19,6 +22,7 @@
 namespace {
 constexpr int GenerousMs = 10000;
 constexpr int ExitInvalidArguments = 2;
+constexpr int SlowStepMs = 30000;
 
 QString SocketPath(const QString& name)
 {
@@ -90,6 +94,7 @@ public:
         const QByteArray native = QFile::encodeName(socketPath);
         std::memcpy(address.sun_path, native.constData(), std::size_t(native.size()));
         if (connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+            connectError_ = errno;
             close(fd_);
             fd_ = -1;
         }
@@ -101,6 +106,10 @@ public:
     }
     RawClient(const RawClient&) = delete;
     RawClient& operator=(const RawClient&) = delete;
+
+    bool IsConnected() const { return fd_ >= 0; }
+    // errno of a failed connect, 0 after a successful one.
+    int ConnectError() const { return connectError_; }
 
     bool SendFrame(const QByteArray& frame)
     {
@@ -132,6 +141,7 @@ public:
 
 private:
     int fd_ = -1;
+    int connectError_ = 0;
 };
 
 QByteArray SystemRead(int id)
@@ -161,8 +171,9 @@ private slots:
         const char* const words[] = {
             "--count",   "--name",  "--vendor", "--product",     "--release", "--firmware",
             "--log",     "--silent", "--delay", "--wait",        "--garbage", "--help",
-            "\n  unplug", "\n  plug", "\n  source N", "\n  volume N", "\n  output on|off", "\n  silent on|off",
-            "\n  delay MS", "\n  wait N", "\n  badcheck", "\n  garbage on|off", "\n  wrongstep", "\n  status",
+            "\n  unplug", "\n  plug", "\n  crash", "\n  source N", "\n  volume N", "\n  output on|off",
+            "\n  silent on|off", "\n  delay MS", "\n  wait N", "\n  badcheck", "\n  garbage on|off",
+            "\n  latelisten MS", "\n  wrongstep", "\n  status",
             "\n  help",
             "\n  quit",
         };
@@ -230,6 +241,54 @@ private slots:
         QCOMPARE(client.ReceiveAnswer().size(), 1);
     }
 
+    void crashLeavesTheSocketFile()
+    {
+        Program program({QStringLiteral("--count"), QStringLiteral("2")});
+        QVERIFY(program.Start());
+        program.ReadLine();
+        program.ReadLine();
+        const QString socketPath = SocketPath(QStringLiteral("sim2"));
+
+        QCOMPARE(program.Command(QStringLiteral("2 crash")), QStringLiteral("ok 2 crash"));
+        QVERIFY(program.Command(QStringLiteral("2 status")).startsWith(QLatin1String("ok sim2 unplugged")));
+        QVERIFY(program.Command(QStringLiteral("1 status")).startsWith(QLatin1String("ok sim1 plugged")));
+        QVERIFY(SocketFiles().contains(QFileInfo(socketPath).fileName()));
+        QCOMPARE(RawClient(socketPath).ConnectError(), ECONNREFUSED);
+
+        QCOMPARE(program.Command(QStringLiteral("2 plug")), QStringLiteral("ok 2 plug"));
+        RawClient client(socketPath);
+        QVERIFY(client.SendFrame(SystemRead(Sim::SysId::Version)));
+        QCOMPARE(client.ReceiveAnswer().size(), 1);
+    }
+
+    void lateListenDelaysTheNextPlug()
+    {
+        constexpr int LateListenMs = 300;
+        Program program({});
+        QVERIFY(program.Start());
+        program.ReadLine();
+        QCOMPARE(program.Command(QStringLiteral("latelisten 300")), QStringLiteral("ok latelisten 300"));
+        QVERIFY(program.Command(QStringLiteral("status"))
+                    .contains(QLatin1String("garbage off, late listen 300, connections 0,")));
+        QVERIFY(program.Command(QStringLiteral("unplug")).startsWith(QLatin1String("ok")));
+
+        QElapsedTimer sincePlug;
+        sincePlug.start();
+        QCOMPARE(program.Command(QStringLiteral("plug")), QStringLiteral("ok plug"));
+        const QString socketPath = SocketPath(QStringLiteral("sim1"));
+        QVERIFY(QFileInfo::exists(socketPath));
+        std::unique_ptr<RawClient> client;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                client = std::make_unique<RawClient>(socketPath);
+                return client->IsConnected();
+            },
+            SlowStepMs));
+        QVERIFY(sincePlug.elapsed() >= LateListenMs);
+        QVERIFY(client->SendFrame(SystemRead(Sim::SysId::Version)));
+        QCOMPARE(client->ReceiveAnswer().size(), 1);
+    }
+
     void logPrintsEveryFrameInHex()
     {
         Program program({QStringLiteral("--log"), QStringLiteral("--name"), QStringLiteral("bench")});
@@ -278,6 +337,12 @@ private slots:
             {"badcheck", "ok"},
             {"wrongstep", "ok"},
             {"wrongstep 2", "error: "},
+            {"latelisten 300", "ok latelisten 300"},
+            {"1 latelisten 0", "ok 1 latelisten 0"},
+            {"latelisten", "error: "},
+            {"latelisten -1", "error: "},
+            {"latelisten soon", "error: "},
+            {"crash now", "error: "},
             {"frobnicate", "error: unknown command"},
             {"source 4", "error: "},
             {"volume 67", "error: "},
