@@ -4,8 +4,8 @@
 #include "link/VirtualHidDevice.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
-#include <QFileSystemWatcher>
 #include <QSet>
 #include <QSocketNotifier>
 
@@ -13,6 +13,10 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 // Events after udev has set the node up (and applied its access rules).
@@ -20,6 +24,10 @@ constexpr char UdevEventSource[] = "udev";
 constexpr char HidrawSubsystem[] = "hidraw";
 constexpr char AddAction[] = "add";
 constexpr char RemoveAction[] = "remove";
+
+// A socket file made, moved in, deleted or moved away.
+constexpr std::uint32_t BusFolderEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO;
+constexpr std::size_t BusEventBufferSize = 4096;
 }
 
 class DeviceWatcher::Private {
@@ -28,6 +36,9 @@ public:
     {
         // Off the event loop before its descriptor goes.
         notifier.reset();
+        busNotifier.reset();
+        if (busFd >= 0)
+            close(busFd);
         if (monitor)
             udev_monitor_unref(monitor);
         if (context)
@@ -37,6 +48,9 @@ public:
     udev* context = nullptr;
     udev_monitor* monitor = nullptr;
     std::unique_ptr<QSocketNotifier> notifier;
+    int busFd = -1;   // inotify on the bus folder
+    std::unique_ptr<QSocketNotifier> busNotifier;
+    QDir busFolder;
     QSet<QString> busSockets;   // the socket paths seen at the last scan
 };
 
@@ -79,32 +93,65 @@ void DeviceWatcher::ReadHidrawEvent()
     udev_device_unref(device);
 }
 
+// The folder's own notices name each file, so a socket replaced in place
+// (a processor killed and started again, or an unplug and a plug read
+// together) still shows as a removal and an arrival.
 void DeviceWatcher::StartBusWatch()
 {
     if (!Vhid::EnsureBusFolder())
         return;
-    auto* folderWatcher = new QFileSystemWatcher(this);
-    if (!folderWatcher->addPath(Vhid::BusFolder())) {
+    d_->busFolder = QDir(Vhid::BusFolder());
+    d_->busFd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (d_->busFd < 0
+        || inotify_add_watch(d_->busFd, QFile::encodeName(d_->busFolder.absolutePath()).constData(), BusFolderEvents)
+               < 0) {
         qDebug().noquote() << "device watcher: cannot watch" << Vhid::BusFolder();
         return;
     }
     const QStringList sockets = VirtualSocketPaths();
     d_->busSockets = QSet<QString>(sockets.begin(), sockets.end());
-    connect(folderWatcher, &QFileSystemWatcher::directoryChanged, this, &DeviceWatcher::RescanBus);
+    d_->busNotifier = std::make_unique<QSocketNotifier>(d_->busFd, QSocketNotifier::Read);
+    connect(d_->busNotifier.get(), &QSocketNotifier::activated, this, &DeviceWatcher::ReadBusEvents);
 }
 
-void DeviceWatcher::RescanBus()
+void DeviceWatcher::ReadBusEvents()
+{
+    QSet<QString> touched;
+    bool overflowed = false;
+    alignas(inotify_event) char buffer[BusEventBufferSize];
+    ssize_t size;
+    while ((size = read(d_->busFd, buffer, sizeof(buffer))) > 0) {
+        for (const char* at = buffer; at < buffer + size;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            if (event->mask & IN_Q_OVERFLOW)
+                overflowed = true;
+            else if (event->len > 0)
+                touched.insert(d_->busFolder.absoluteFilePath(QFile::decodeName(event->name)));
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    // Notices were lost: every socket may have been replaced.
+    if (overflowed) {
+        const QStringList sockets = VirtualSocketPaths();
+        touched.unite(d_->busSockets).unite(QSet<QString>(sockets.begin(), sockets.end()));
+    }
+    RescanBus(touched);
+}
+
+// Removals first, then arrivals, each in path order. The new state is taken
+// before any signal, since a receiver may run an event loop that rescans.
+void DeviceWatcher::RescanBus(const QSet<QString>& touched)
 {
     const QStringList sockets = VirtualSocketPaths();
     const QSet<QString> now(sockets.begin(), sockets.end());
-    QStringList gone = (d_->busSockets - now).values();
+    const QSet<QString> before = std::exchange(d_->busSockets, now);
+    // A touched path that holds a socket before and after holds another one.
+    QStringList gone = (before - (now - touched)).values();
+    QStringList arrived = (now - (before - touched)).values();
     gone.sort();
-    const QSet<QString> before = d_->busSockets;
-    d_->busSockets = now;
+    arrived.sort();
     for (const QString& socketPath : gone)
         emit deviceRemoved(Vhid::DevicePathOf(socketPath));
-    for (const QString& socketPath : sockets) {
-        if (!before.contains(socketPath))
-            emit deviceArrived(Vhid::DevicePathOf(socketPath));
-    }
+    for (const QString& socketPath : arrived)
+        emit deviceArrived(Vhid::DevicePathOf(socketPath));
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Reports processors arriving and leaving: hidraw nodes through a udev
-// monitor, virtual devices through a watch on the bus folder.
+// monitor, virtual devices through inotify on the bus folder.
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 class DeviceWatcher : public QObject {
@@ -20,7 +21,9 @@ private:
     void StartHidrawMonitor();
     void StartBusWatch();
     void ReadHidrawEvent();
-    void RescanBus();
+    void ReadBusEvents();
+    // touched: the socket paths that the folder's notices named.
+    void RescanBus(const QSet<QString>& touched);
 
     class Private;
     Private* d_;

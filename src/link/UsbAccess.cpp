@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QSettings>
 
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -161,6 +162,11 @@ bool IsUsbPathFree(const QString& path)
         return true;
     }
     return settings.value(UsbPathKey).toString() != path;
+}
+
+bool HasFreeUsbPath()
+{
+    return std::any_of(UsbPathList.cbegin(), UsbPathList.cend(), IsUsbPathFree);
 }
 
 bool SaveUsbPath()

@@ -36,6 +36,8 @@ bool OpenUsbPath(const QString& path);
 bool CloseUsbDevice();
 bool ReOpenUsbDevice();
 bool IsUsbPathFree(const QString& path);
+// The last enumeration listed a processor that no other instance holds.
+bool HasFreeUsbPath();
 bool SaveUsbPath();
 void ClearUsbPath();
 void ClearUsbSettings();

@@ -1,5 +1,6 @@
 #include "link/VirtualHidDevice.h"
 
+#include "link/LinkTimeLimits.h"
 #include "link/VirtualHidBus.h"
 
 #include <QDeadlineTimer>
@@ -23,10 +24,15 @@ bool IsSocket(const QString& path)
     return lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISSOCK(info.st_mode);
 }
 
-// poll() resumed after signals, within the original time-out; a negative one waits for ever.
-int PollWithin(pollfd& fd, int timeoutMs)
+// A negative time-out waits for ever.
+QDeadlineTimer DeadlineIn(int timeoutMs)
 {
-    const QDeadlineTimer deadline(timeoutMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(timeoutMs));
+    return timeoutMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(timeoutMs);
+}
+
+// poll() resumed after signals, until the deadline.
+int PollUntil(pollfd& fd, const QDeadlineTimer& deadline)
+{
     for (;;) {
         const int ready = poll(&fd, 1, deadline.isForever() ? -1 : int(deadline.remainingTime()));
         if (ready >= 0 || errno != EINTR)
@@ -34,6 +40,8 @@ int PollWithin(pollfd& fd, int timeoutMs)
     }
 }
 
+// Never blocks: a listener whose queue is full (one that never accepts)
+// refuses at once, and the caller goes on to the next device.
 int Connect(const QString& socketPath)
 {
     const QByteArray native = QFile::encodeName(socketPath);
@@ -42,7 +50,7 @@ int Connect(const QString& socketPath)
         return -1;
     address.sun_family = AF_UNIX;
     std::memcpy(address.sun_path, native.constData(), std::size_t(native.size()));
-    const int fd = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+    const int fd = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
         return -1;
     int result;
@@ -60,7 +68,7 @@ int Connect(const QString& socketPath)
 bool ClosedAtOnce(int fd)
 {
     pollfd check = {fd, POLLRDHUP, 0};
-    return PollWithin(check, VirtualBusyCheckMs) != 0 && (check.revents & (POLLRDHUP | POLLHUP | POLLERR));
+    return PollUntil(check, DeadlineIn(VirtualBusyCheckMs)) != 0 && (check.revents & (POLLRDHUP | POLLHUP | POLLERR));
 }
 
 class VirtualHidDevice : public HidDevice {
@@ -70,33 +78,45 @@ public:
     VirtualHidDevice(const VirtualHidDevice&) = delete;
     VirtualHidDevice& operator=(const VirtualHidDevice&) = delete;
 
+    // A report that finds no room within the transaction limit is a failed
+    // write, so a device that stops reading cannot hold the link for ever.
     bool WriteReport(const UsbReport& report) override
     {
-        ssize_t sent;
-        do
-            sent = send(fd_, report.data(), report.size(), MSG_NOSIGNAL);
-        while (sent < 0 && errno == EINTR);
-        return sent == ssize_t(report.size());
+        const QDeadlineTimer deadline = DeadlineIn(LinkLimits().transactionMs);
+        for (;;) {
+            const ssize_t sent = send(fd_, report.data(), report.size(), MSG_NOSIGNAL);
+            if (sent >= 0)
+                return sent == ssize_t(report.size());
+            if (errno == EINTR)
+                continue;
+            if (errno != EAGAIN && errno != EWOULDBLOCK)
+                return false;
+            pollfd room = {fd_, POLLOUT, 0};
+            if (PollUntil(room, deadline) <= 0)
+                return false;
+        }
     }
 
     HidReadResult ReadReport(UsbReport& report, int timeoutMs) override
     {
-        pollfd wait = {fd_, POLLIN, 0};
-        const int ready = PollWithin(wait, timeoutMs);
-        if (ready < 0)
-            return HidReadResult::Failed;
-        if (ready == 0)
-            return HidReadResult::TimedOut;
-        ssize_t size;
-        do
-            size = recv(fd_, report.data(), report.size(), MSG_TRUNC);
-        while (size < 0 && errno == EINTR);
-        // End of stream is an unplug; a message of another size breaks the bus's rule.
-        if (size != ssize_t(report.size())) {
-            report.fill(0);
-            return HidReadResult::Failed;
+        const QDeadlineTimer deadline = DeadlineIn(timeoutMs);
+        for (;;) {
+            pollfd wait = {fd_, POLLIN, 0};
+            const int ready = PollUntil(wait, deadline);
+            if (ready < 0)
+                return HidReadResult::Failed;
+            if (ready == 0)
+                return HidReadResult::TimedOut;
+            const ssize_t size = recv(fd_, report.data(), report.size(), MSG_TRUNC);
+            if (size < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK))
+                continue;
+            // End of stream is an unplug; a message of another size breaks the bus's rule.
+            if (size != ssize_t(report.size())) {
+                report.fill(0);
+                return HidReadResult::Failed;
+            }
+            return HidReadResult::Report;
         }
-        return HidReadResult::Report;
     }
 
 private:

@@ -108,6 +108,9 @@ void Ormix::SetUpMainWindow()
     busyTimer_.setSingleShot(true);
     busyTimer_.setInterval(BusyWindowMs);
     connect(&busyTimer_, &QTimer::timeout, this, [] { BusyFlag = false; });
+    connectRetry_.setSingleShot(true);
+    connectRetry_.setInterval(ConnectRetryMs);
+    connect(&connectRetry_, &QTimer::timeout, this, &Ormix::TryConnect);
 
     SkinFormButtons();
     LoadOverlay = std::make_unique<LoadDisplayDlg>();
@@ -232,7 +235,8 @@ void Ormix::paintEvent(QPaintEvent*)
 
 void Ormix::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && event->pos().y() < Scaled(TitleDragRows)) {
+    // Unrounded: at 1.15 the rows end at 34.5, so y 34 still drags.
+    if (event->button() == Qt::LeftButton && event->pos().y() < TitleDragRows * ScaleFactor) {
         dragging_ = true;
         dragPressGlobal_ = event->globalPos();
         dragWindowPos_ = pos();

@@ -39,6 +39,9 @@ public:
     static constexpr int OverlayFadeInMs = 300;
     static constexpr int NoDeviceMsgMs = 2000;
     static constexpr int LinkLostMsgMs = 2200;
+    // Tries again at a processor that is there but does not open yet: about two seconds.
+    static constexpr int ConnectRetryMs = 250;
+    static constexpr int ConnectRetries = 8;
 
     explicit Ormix(QWidget* parent = nullptr);
     ~Ormix() override;
@@ -117,6 +120,7 @@ private:
     void SkinFormButtons();
     void RetranslateButtons();
     void SetLinkedState(bool linked);
+    void TryConnect();
     void CloseUpgradeWindow();
     void ConnectLinkSignals(DataCommunication* link);
     const QPixmap& Background();
@@ -132,7 +136,10 @@ private:
     QPoint dragPressGlobal_;
     QPoint dragWindowPos_;
     bool dragging_ = false;
-    bool unlinking_ = false;
+    bool linkLostShown_ = false;
+    int connectRetriesLeft_ = 0;
+    bool connectRetrySilent_ = false;
+    QTimer connectRetry_;
     QTimer languageGuardTimer_;
     QTimer busyTimer_;
     QString backgroundPath_;

@@ -77,9 +77,24 @@ void Ormix::ConnectUsbDevice(bool silent)
 {
     if (UsbLinked)
         return;
+    connectRetriesLeft_ = ConnectRetries;
+    connectRetrySilent_ = silent;
+    TryConnect();
+}
+
+// A processor that is listed but does not open yet (a socket that appears
+// before it accepts, a node udev has not handed over) is tried again for a
+// while before the user hears that none was found.
+void Ormix::TryConnect()
+{
+    connectRetry_.stop();
+    if (UsbLinked || UpgradeRunning)
+        return;
     if (FindOpenUsbDevice())
         StartUsbLink();
-    else if (!silent)
+    else if (HasFreeUsbPath() && connectRetriesLeft_-- > 0)
+        connectRetry_.start();
+    else if (!connectRetrySilent_)
         ShowMsgBox(tr("未找到设备！"), MsgBoxIconWarning, MsgBoxYes, NoDeviceMsgMs);
 }
 
@@ -146,19 +161,18 @@ void Ormix::StopUsbLink()
         LinkThread->StopLink();
 }
 
-// Guarded as a whole: a removal notice and the link's own USB_Closed() may
-// both arrive, and the message boxes below run event loops of their own.
+// The whole unlink is done before a box runs its own event loop: a
+// reconnect and a further loss meanwhile then go through here in full. A box
+// already telling of a lost link stands for the next loss too.
 void Ormix::SLOT_USB_UnLink(bool mShowDlg)
 {
-    if (UsbLinked && !unlinking_) {
-        unlinking_ = true;
+    if (UsbLinked) {
         SetLinkedState(false);
         StopUsbLink();
-        bool upgradeFailed = false;
-        if (UpgradeMode) {
+        const bool upgradeFailed = UpgradeMode;
+        if (upgradeFailed) {
             UpgradeMode = 0;
             UpgradeRunning = 0;
-            upgradeFailed = true;
         }
         CloseUsbDevice();
         ui->QLabel_CurEffName->clear();
@@ -166,9 +180,11 @@ void Ormix::SLOT_USB_UnLink(bool mShowDlg)
         update();
         if (upgradeFailed)
             ShowMsgBox(tr("固件更新失败"), MsgBoxIconUpgradeFailed, MsgBoxYes, 0);
-        else if (mShowDlg)
+        else if (mShowDlg && !linkLostShown_) {
+            linkLostShown_ = true;
             ShowMsgBox(tr("USB连接已断开！"), MsgBoxIconUsbLost, MsgBoxYes, LinkLostMsgMs);
-        unlinking_ = false;
+            linkLostShown_ = false;
+        }
     }
     if (mShowDlg)
         CloseUpgradeWindow();
@@ -190,9 +206,10 @@ void Ormix::SLOT_DeviceRemoved(const QString& path)
     const int step = UpgradeStep;
     if (UpgradeMode && (step == UpgradeStepId::Start || step == UpgradeStepId::ConnectBurst))
         return;
-    SLOT_USB_UnLink(true);
-    UpgradeMode = 0;
+    // Before the unlink and its box: a connect during the box sets a path of
+    // its own. The unlink also ends the upgrade mode.
     UsbDevicePath.clear();
+    SLOT_USB_UnLink(true);
 }
 
 void Ormix::ShowUpgradeProcess()
@@ -253,8 +270,8 @@ void Ormix::SLOT_Close_UpdateHex_Func()
     UpgradeMode = 0;
     UpgradeRunning = 0;
     SLOT_USB_UnLink(false);
-    CloseUpgradeWindow();
     ShowMsgBox(tr("固件更新完成！"), MsgBoxIconUpgradeDone, MsgBoxYes, 0);
+    CloseUpgradeWindow();
 }
 
 void Ormix::SLOT_SetHexPersent(int mPos)

@@ -78,6 +78,33 @@ private slots:
         QCOMPARE(PathsIn(arrived), QStringList{added.DevicePath()});
         QCOMPARE(removed.count(), 0);
     }
+
+    // Read together, the folder's notices still tell of a new socket at the
+    // old path: a removal, then an arrival.
+    void reportsASocketReplacedInPlace_data()
+    {
+        QTest::addColumn<bool>("crash");
+        QTest::newRow("unplug and plug at once") << false;
+        QTest::newRow("crash and restart") << true;
+    }
+    void reportsASocketReplacedInPlace()
+    {
+        QFETCH(bool, crash);
+        SimBusDevice sim;
+        QVERIFY(sim.Plug());
+        DeviceWatcher watcher;
+        QSignalSpy arrived(&watcher, &DeviceWatcher::deviceArrived);
+        QSignalSpy removed(&watcher, &DeviceWatcher::deviceRemoved);
+
+        if (crash)
+            sim.Crash();
+        else
+            sim.Unplug();
+        QVERIFY(sim.Plug());
+        QTRY_COMPARE_WITH_TIMEOUT(arrived.count(), 1, NoticeLimitMs);
+        QCOMPARE(PathsIn(removed), QStringList{sim.DevicePath()});
+        QCOMPARE(PathsIn(arrived), QStringList{sim.DevicePath()});
+    }
 };
 
 TAVRIK_TEST_MAIN(TestDeviceWatcher)

@@ -7,6 +7,7 @@
 #include "SimBusDevice.h"
 #include "link/HidDevice.h"
 #include "link/HidapiDevice.h"
+#include "link/LinkTimeLimits.h"
 #include "link/UsbAccess.h"
 #include "link/VirtualHidBus.h"
 #include "link/VirtualHidDevice.h"
@@ -14,7 +15,10 @@
 
 #include <QFile>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 
 namespace {
@@ -109,6 +113,32 @@ private slots:
 
         first.reset();
         QTRY_VERIFY_WITH_TIMEOUT(OpenHidDevice(sim.DevicePath()) != nullptr, AnswerLimitMs);
+    }
+
+    // Connected but never accepted: nothing reads what the host writes.
+    void aDeviceThatStopsReadingFailsTheWriteInTime()
+    {
+        QVERIFY(Vhid::EnsureBusFolder());
+        const QByteArray path = QFile::encodeName(BusFile("0483-5750-0200-deaf.sock"));
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+        const int listener = socket(AF_UNIX, SOCK_SEQPACKET, 0);
+        QVERIFY(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0);
+        QVERIFY(listen(listener, 1) == 0);
+        LinkTimeLimits limits;
+        limits.transactionMs = 200;
+        testseam::SetLinkTimeLimits(limits);
+
+        const std::unique_ptr<HidDevice> device = OpenHidDevice(Vhid::DevicePathOf(QFile::decodeName(path)));
+        QVERIFY(device);
+        constexpr int ManyMoreThanAnyQueue = 100000;
+        int written = 0;
+        while (written < ManyMoreThanAnyQueue && device->WriteReport(ReadRequest(SysId::Status)))
+            ++written;
+        QVERIFY(written < ManyMoreThanAnyQueue);
+        testseam::SetLinkTimeLimits({});
+        close(listener);
     }
 
     void pathsThatCannotBeOpened_data()

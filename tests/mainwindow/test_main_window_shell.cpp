@@ -124,17 +124,23 @@ private slots:
         QCOMPARE(window->pos(), QPoint(screen.width() / 2 - 1530 / 2, screen.height() / 2 - 912 / 2));
     }
 
+    // The rows end at 30 x the scale, unrounded: 34.5 at 1.15.
     void titleRowDrags_data()
     {
+        QTest::addColumn<float>("scale");
         QTest::addColumn<int>("pressY");
         QTest::addColumn<bool>("drags");
-        QTest::newRow("29 px") << 29 << true;
-        QTest::newRow("30 px") << 30 << false;
+        QTest::newRow("29 px at 1.0") << 1.0f << 29 << true;
+        QTest::newRow("30 px at 1.0") << 1.0f << 30 << false;
+        QTest::newRow("34 px at 1.15") << 1.15f << 34 << true;
+        QTest::newRow("35 px at 1.15") << 1.15f << 35 << false;
     }
     void titleRowDrags()
     {
+        QFETCH(float, scale);
         QFETCH(int, pressY);
         QFETCH(bool, drags);
+        ScaleFactor = scale;
         Ormix* window = fx_->Open();
         const QPoint start = window->pos();
         const QPoint press(600, pressY);

@@ -90,6 +90,23 @@ private slots:
         QVERIFY(log.mcuBytes.startsWith(MCUPart));
     }
 
+    // The outcome is told while the progress window still stands; then it closes.
+    void theOutcomeComesBeforeTheWindowCloses()
+    {
+        Ormix* window = fx_->Open();
+        bool windowOpenAtOutcome = false;
+        SetMsgBoxAnswerer([&](const QString& text, int icon, int layout, int ms) {
+            fx_->messages << MessageRecord(text, icon, layout, ms);
+            windowOpenAtOutcome = window->UpgradeWindow() && window->UpgradeWindow()->isVisible();
+            return 1;
+        });
+        QTimer::singleShot(0, window, &Ormix::SLOT_Close_UpdateHex_Func);
+        window->ShowUpgradeProcess();
+        QCOMPARE(fx_->messages.value(0), Completed);
+        QVERIFY(windowOpenAtOutcome);
+        QVERIFY(!window->UpgradeWindow());
+    }
+
     void aBusyProcessorFailsAndClosesTheWindow()
     {
         SimBusDevice device(NamedSim("held"));

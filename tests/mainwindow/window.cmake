@@ -8,3 +8,8 @@ target_compile_definitions(test_main_window_link PRIVATE TAVRIK_PROGRAM="$<TARGE
 add_dependencies(test_main_window_link tavrik)
 tavrik_add_test(test_main_window_upgrade test_main_window_upgrade.cpp WindowFixture.h)
 target_link_libraries(test_main_window_upgrade PRIVATE tavrik_sim_core)
+# A loose cable: quick and repeated unplugs, replugs, restarts and faults.
+tavrik_add_test(test_loose_cable test_loose_cable.cpp WindowFixture.h)
+target_link_libraries(test_loose_cable PRIVATE tavrik_sim_core)
+target_compile_definitions(test_loose_cable PRIVATE TAVRIK_SIM_PROGRAM="$<TARGET_FILE:tavrik-sim>")
+add_dependencies(test_loose_cable tavrik-sim)
