@@ -1,0 +1,377 @@
+// A long loose-cable run against the tool as main builds it, with tavrik-sim
+// as a program of its own: random cycles of unplugs, replugs, kills and
+// restarts, fault switches and head-unit changes, each checked for the state
+// the processor is left in. Prints survival, reconnect times, memory and
+// threads; exits 1 when a cycle was lost. Run it on a display:
+//   xvfb-run -a build/bench/bench_loose_cable [--cycles N] [--seed S]
+
+#include "SimFaultPlan.h"
+#include "SimFaultPlanRunner.h"
+#include "controls/ShowMsgBox.h"
+#include "controls/myPushButton.h"
+#include "dialogs/LoadDisplayDlg.h"
+#include "mainwindow/Ormix.h"
+#include "mainwindow/StartUp.h"
+#include "model/Defaults.h"
+#include "model/ImageGlobals.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+constexpr int DefaultCycles = 200;
+constexpr int CheckLimitMs = 30000;
+constexpr int AwaitTickMs = 10;
+constexpr int StatusPollsAfterRead = 2;
+constexpr int ExitAllSurvived = 0;
+constexpr int ExitLostCycles = 1;
+constexpr int ExitCannotRun = 2;
+
+// Waits with the event loop running; false after limitMs. The tick wakes
+// the loop to look again without spinning it.
+template <class Done>
+bool Await(Done done, int limitMs = CheckLimitMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    QTimer tick;
+    tick.start(AwaitTickMs);
+    while (!done()) {
+        if (waited.elapsed() > limitMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+// A number from a "Name:  value ..." line of /proc/self/status.
+long ProcStatus(const char* name)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray prefix = QByteArray(name) + ':';
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+struct Usage {
+    long residentKiB;
+    long threads;
+};
+
+Usage UsageNow() { return {ProcStatus("VmRSS"), ProcStatus("Threads")}; }
+
+
+// tavrik-sim as its own program: command lines in, one answer line each out.
+// A crash is a kill -9; the plug after it starts the program again, which
+// plugs by itself.
+class SimProgram {
+public:
+    SimProgram()
+    {
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QObject::connect(&process_, &QProcess::readyReadStandardOutput, [this] { ReadLines(); });
+    }
+    ~SimProgram() { Stop(); }
+
+    bool Start()
+    {
+        process_.start(QStringLiteral(TAVRIK_SIM_PATH), QStringList());
+        return process_.waitForStarted(CheckLimitMs);
+    }
+    void Stop()
+    {
+        if (process_.state() == QProcess::NotRunning)
+            return;
+        process_.terminate();
+        if (!process_.waitForFinished(CheckLimitMs))
+            process_.kill();
+    }
+
+    void Execute(const QString& command)
+    {
+        const bool running = process_.state() != QProcess::NotRunning;
+        if (command == QLatin1String("crash")) {
+            process_.kill();
+            process_.waitForFinished(CheckLimitMs);
+        } else if (!running && command == QLatin1String("plug")) {
+            if (!Start())
+                refused_ << QStringLiteral("tavrik-sim did not start again");
+        } else if (!running) {
+            refused_ << QStringLiteral("%1: tavrik-sim is not running").arg(command);
+        } else {
+            process_.write(command.toLocal8Bit() + '\n');
+        }
+    }
+
+    // Its "status" answer; empty when it does not answer.
+    QString Status()
+    {
+        const int before = statusAnswers_;
+        Execute(QStringLiteral("status"));
+        return Await([&] { return statusAnswers_ > before; }) ? lastStatus_ : QString();
+    }
+    // The frames the processor has received; -1 when it does not answer.
+    qint64 FramesReceived()
+    {
+        static const QRegularExpression frames(QStringLiteral("frames (\\d+)"));
+        const QRegularExpressionMatch match = frames.match(Status());
+        return match.hasMatch() ? match.captured(1).toLongLong() : -1;
+    }
+
+    // The answers that were not "ok" since the last call.
+    QStringList TakeRefused() { return std::exchange(refused_, {}); }
+
+private:
+    void ReadLines()
+    {
+        while (process_.canReadLine()) {
+            const QString line = QString::fromLocal8Bit(process_.readLine()).trimmed();
+            if (line.startsWith(QLatin1String("error:")))
+                refused_ << line;
+            else if (line.contains(QLatin1String(", frames "))) {
+                lastStatus_ = line;
+                ++statusAnswers_;
+            }
+        }
+    }
+
+    QProcess process_;
+    QStringList refused_;
+    QString lastStatus_;
+    int statusAnswers_ = 0;
+};
+
+// The window's side of the end state, and its full reads as they complete.
+class StateChecker {
+public:
+    StateChecker(Ormix* window, SimProgram& sim) : window_(window), sim_(sim)
+    {
+        QObject::connect(window->Overlay(), &LoadDisplayDlg::loadOver, [this] {
+            ++reads_;
+            if (sincePlug_.isValid() && reconnectMs_ < 0)
+                reconnectMs_ = sincePlug_.elapsed();
+        });
+    }
+
+    int Reads() const { return reads_; }
+    bool FirstConnect()
+    {
+        return Await([&] { return reads_ > 0 && ShowsLinked() && !window_->Overlay()->isVisible(); });
+    }
+
+    // The reconnect is timed from here.
+    void FinalPlug()
+    {
+        readsAtPlug_ = reads_;
+        reconnectMs_ = -1;
+        sincePlug_.start();
+    }
+    qint64 ReconnectMs() const { return reconnectMs_; }
+
+    // Empty when linked, read in full since the final plug and polling.
+    QString LinkedProblem()
+    {
+        if (!Await([&] { return ShowsLinked() && reads_ > readsAtPlug_ && !window_->Overlay()->isVisible(); }))
+            return QStringLiteral("no full read after the final plug");
+        const qint64 framesAfterRead = sim_.FramesReceived();
+        if (framesAfterRead < 0)
+            return QStringLiteral("tavrik-sim does not answer");
+        if (!Await([&] { return sim_.FramesReceived() >= framesAfterRead + StatusPollsAfterRead; }))
+            return QStringLiteral("no status polls after the full read");
+        if (!ShowsLinked())
+            return QStringLiteral("unlinked after the full read");
+        return {};
+    }
+    QString UnlinkedProblem()
+    {
+        if (!Await([&] { return ShowsUnlinked(); }))
+            return QStringLiteral("still linked after the final unplug");
+        return {};
+    }
+
+    QString WindowState() const
+    {
+        return QStringLiteral("linked %1, button %2, link thread %3, full reads %4, overlay %5")
+            .arg(UsbLinked)
+            .arg(Button()->isBtnChecked())
+            .arg(window_->CurrentLink() != nullptr)
+            .arg(reads_)
+            .arg(window_->Overlay()->isVisible());
+    }
+
+private:
+    myPushButton* Button() const { return window_->findChild<myPushButton*>(QStringLiteral("QBtn_LinkUSB")); }
+    bool ShowsLinked() const { return UsbLinked && Button()->isBtnChecked() && window_->CurrentLink(); }
+    bool ShowsUnlinked() const { return !UsbLinked && !Button()->isBtnChecked() && !window_->CurrentLink(); }
+
+    Ormix* window_;
+    SimProgram& sim_;
+    int reads_ = 0;
+    int readsAtPlug_ = 0;
+    QElapsedTimer sincePlug_;
+    qint64 reconnectMs_ = -1;
+};
+
+struct LostCycle {
+    int cycle;
+    QString why;
+    QString plan;
+};
+
+struct RunReport {
+    std::uint32_t seed = 0;
+    int cyclesRun = 0;
+    std::vector<qint64> reconnectMs;
+    std::vector<LostCycle> lost;
+    int boxesAnswered = 0;
+    Usage atStart{};
+    Usage atEnd{};
+};
+
+// One cycle's plan carried out and its end state checked; empty when it survived.
+QString RunCycle(const SimFaultPlan& plan, SimProgram& sim, StateChecker& checker, RunReport& report)
+{
+    const SimFaultPlanRunner runner(plan, [&](int index, const QString& command) {
+        if (index == plan.finalPlugStep)
+            checker.FinalPlug();
+        sim.Execute(command);
+    });
+    if (!Await([&] { return runner.Finished(); }, plan.LengthMs() + CheckLimitMs))
+        return QStringLiteral("the plan did not run to its end");
+    const QString problem = plan.EndsPlugged() ? checker.LinkedProblem() : checker.UnlinkedProblem();
+    const QStringList refused = sim.TakeRefused();
+    if (!refused.isEmpty())
+        return QStringLiteral("refused: ") + refused.join(QLatin1String("; "));
+    if (problem.isEmpty() && plan.EndsPlugged())
+        report.reconnectMs.push_back(checker.ReconnectMs());
+    return problem;
+}
+
+void PrintReport(RunReport& report)
+{
+    const int survived = report.cyclesRun - int(report.lost.size());
+    std::printf("cycles survived / run:   %d / %d\n", survived, report.cyclesRun);
+    std::vector<qint64>& times = report.reconnectMs;
+    if (!times.empty()) {
+        std::sort(times.begin(), times.end());
+        std::printf("reconnect, final plug to full read: min %lld ms, median %lld ms, max %lld ms (%zu reconnects)\n",
+                    static_cast<long long>(times.front()), static_cast<long long>(times[times.size() / 2]),
+                    static_cast<long long>(times.back()), times.size());
+    }
+    std::printf("resident memory:         %.1f MB after the first connect, %.1f MB at the end\n",
+                double(report.atStart.residentKiB) / 1024.0, double(report.atEnd.residentKiB) / 1024.0);
+    std::printf("threads:                 %ld after the first connect, %ld at the end\n", report.atStart.threads,
+                report.atEnd.threads);
+    std::printf("message boxes answered:  %d\n", report.boxesAnswered);
+    std::printf("seed:                    %u\n", report.seed);
+    for (const LostCycle& lost : report.lost)
+        std::printf("\nlost cycle %d: %s\n%s\n", lost.cycle, qPrintable(lost.why), qPrintable(lost.plan));
+}
+
+bool ParseArguments(const QStringList& arguments, int* cycles, std::uint32_t* seed)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption cyclesOption(QStringLiteral("cycles"), QStringLiteral("cycles to run"),
+                                          QStringLiteral("N"), QString::number(DefaultCycles));
+    const QCommandLineOption seedOption(QStringLiteral("seed"), QStringLiteral("seed of the plans"),
+                                        QStringLiteral("S"));
+    parser.addOption(cyclesOption);
+    parser.addOption(seedOption);
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
+        return false;
+    }
+    bool ok = false;
+    *cycles = parser.value(cyclesOption).toInt(&ok);
+    if (!ok || *cycles < 1) {
+        std::fprintf(stderr, "--cycles wants a number, 1 or more\n");
+        return false;
+    }
+    *seed = std::uint32_t(QDateTime::currentMSecsSinceEpoch());
+    if (parser.isSet(seedOption)) {
+        *seed = parser.value(seedOption).toUInt(&ok);
+        if (!ok) {
+            std::fprintf(stderr, "--seed wants a number\n");
+            return false;
+        }
+    }
+    return true;
+}
+}
+
+int main(int argc, char** argv)
+{
+    // The tool's own files and the bus stay out of the user's.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit() + "/.config");
+    qputenv("TAVRIK_VHID_DIR", home.path().toLocal8Bit() + "/vhid");
+
+    InitDefaultData();
+    PrepareProcess();
+    QApplication app(argc, argv);
+    RunReport report;
+    int cycles = 0;
+    if (!ParseArguments(QCoreApplication::arguments(), &cycles, &report.seed))
+        return ExitCannotRun;
+    std::printf("seed %u, %d cycles\n", report.seed, cycles);
+    std::fflush(stdout);
+
+    SimProgram sim;
+    if (!sim.Start()) {
+        std::fprintf(stderr, "tavrik-sim did not start\n");
+        return ExitCannotRun;
+    }
+    SetMsgBoxAnswerer([&report](const QString&, int, int, int) {
+        ++report.boxesAnswered;
+        return 1;
+    });
+    SetUpApplication();
+    std::unique_ptr<Ormix> window(OpenMainWindow());
+    StateChecker checker(window.get(), sim);
+    if (!checker.FirstConnect()) {
+        std::fprintf(stderr, "the main window did not connect at start\n");
+        return ExitCannotRun;
+    }
+    report.atStart = UsageNow();
+
+    SimFaultPlanScale realGaps;
+    bool plugged = true;
+    for (int cycle = 1; cycle <= cycles; ++cycle) {
+        const SimFaultPlan plan = MakeSimFaultPlan(report.seed + std::uint32_t(cycle), plugged, realGaps);
+        const QString problem = RunCycle(plan, sim, checker, report);
+        ++report.cyclesRun;
+        if (!problem.isEmpty()) {
+            report.lost.push_back({cycle, problem + QStringLiteral("\nwindow: ") + checker.WindowState()
+                                              + QStringLiteral("\nprocessor: ") + sim.Status(),
+                                   plan.Describe()});
+        }
+        std::printf("cycle %d: %s\n", cycle, problem.isEmpty() ? "survived" : qPrintable(problem));
+        std::fflush(stdout);
+        plugged = plan.EndsPlugged();
+    }
+    report.atEnd = UsageNow();
+
+    PrintReport(report);
+    window.reset();
+    sim.Stop();
+    SetMsgBoxAnswerer({});
+    return report.lost.empty() ? ExitAllSurvived : ExitLostCycles;
+}
