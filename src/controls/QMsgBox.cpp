@@ -5,14 +5,15 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include "controls/WindowScaling.h"
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
 #include "model/TextHelpers.h"
 #include "ui_QMsgBox.h"
 
 namespace {
-// Presses in this many top rows drag the box; not scaled.
-constexpr int DragStripHeight = 24;
+// Presses in the top rows 0..24 drag the box; not scaled.
+constexpr int DragStripEnd = 25;
 
 struct TitleIcon {
     int kind;
@@ -91,12 +92,13 @@ QMsgBox::QMsgBox(QWidget* parent, const QString& text, int iconKind, int buttonL
     , iconKind_(iconKind)
     , text_(text)
     , buttonLayout_(buttonLayout)
+    , drag_(DragStripEnd)
 {
     ui_->setupUi(this);
     // A dialog frame with its title and a close button only; the size is fixed below.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     InitMsgBox();
-    ScaleToFactor();
+    ScaleDialogToFactor(this);
 }
 
 QMsgBox::~QMsgBox()
@@ -140,15 +142,6 @@ void QMsgBox::InitButtons()
     ApplyLook(ui_->QB_next, row.next);
 }
 
-void QMsgBox::ScaleToFactor()
-{
-    for (QWidget* child : findChildren<QWidget*>()) {
-        const QRect r = child->geometry();
-        child->setGeometry(Scaled(r.x()), Scaled(r.y()), Scaled(r.width()), Scaled(r.height()));
-    }
-    setFixedSize(Scaled(width()), Scaled(height()));
-}
-
 void QMsgBox::on_QB_CloseDlg_clicked()
 {
     close();
@@ -174,28 +167,19 @@ void QMsgBox::on_QB_cancel_clicked()
 
 void QMsgBox::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && event->pos().y() <= DragStripHeight) {
-        dragging_ = true;
-        dragOffset_ = event->globalPos() - pos();
-        event->accept();
-        return;
-    }
-    QDialog::mousePressEvent(event);
+    if (!drag_.press(this, event))
+        QDialog::mousePressEvent(event);
 }
 
 void QMsgBox::mouseMoveEvent(QMouseEvent* event)
 {
-    if (dragging_ && event->buttons() != Qt::NoButton) {
-        move(event->globalPos() - dragOffset_);
-        event->accept();
-        return;
-    }
-    QDialog::mouseMoveEvent(event);
+    if (!drag_.move(this, event))
+        QDialog::mouseMoveEvent(event);
 }
 
 void QMsgBox::mouseReleaseEvent(QMouseEvent* event)
 {
-    dragging_ = false;
+    drag_.release();
     QDialog::mouseReleaseEvent(event);
 }
 

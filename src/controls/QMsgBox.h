@@ -3,8 +3,9 @@
 // button layouts, an optional self-close time, dragged by its top strip.
 // ShowMsgBox runs it; nothing else builds one.
 
+#include "controls/WindowDrag.h"
+
 #include <QDialog>
-#include <QPoint>
 #include <QString>
 
 namespace Ui {
@@ -64,7 +65,6 @@ private:
     void InitMsgBox();
     void InitTitleIcon();
     void InitButtons();
-    void ScaleToFactor();
 
     Ui::QMsgBox* ui_;
     int resultCode_ = MsgBoxNextCode;
@@ -72,6 +72,5 @@ private:
     int iconKind_;
     QString text_;
     int buttonLayout_;
-    bool dragging_ = false;
-    QPoint dragOffset_;
+    WindowDrag drag_;
 };

@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 
-#include "dialogs/DialogScaling.h"
+#include "controls/WindowScaling.h"
 #include "ui_Msg_LinkCH_Dlg.h"
 
 namespace {

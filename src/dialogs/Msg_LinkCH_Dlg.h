@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "dialogs/DialogDrag.h"
+#include "controls/WindowDrag.h"
 
 namespace Ui {
 class Msg_LinkCH_Dlg;
@@ -41,5 +41,5 @@ private:
 
     Ui::Msg_LinkCH_Dlg* ui_;
     int copyDirection_ = LinkCopyLeftToRight;
-    DialogDrag drag_;
+    WindowDrag drag_;
 };

@@ -5,7 +5,7 @@
 #include <QStyleOption>
 
 #include "controls/ShowMsgBox.h"
-#include "dialogs/DialogScaling.h"
+#include "controls/WindowScaling.h"
 #include "link/UpgradeState.h"
 #include "model/ImageGlobals.h"
 #include "ui_UpgradeProcessDlg.h"

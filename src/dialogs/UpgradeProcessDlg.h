@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <QString>
 
-#include "dialogs/DialogDrag.h"
+#include "controls/WindowDrag.h"
 
 namespace Ui {
 class UpgradeProcessDlg;
@@ -38,6 +38,6 @@ private:
     void InitControls();
 
     Ui::UpgradeProcessDlg* ui_;
-    DialogDrag drag_;
+    WindowDrag drag_;
     double percentFactor_ = 0.0;   // percent per reply
 };

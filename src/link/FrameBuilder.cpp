@@ -5,7 +5,20 @@
 
 #include <algorithm>
 
-FrameHeader FrameHead;
+namespace {
+// The sync bytes, start byte and header constant; fill() never touches them.
+FrameHeader NewFrameHeader()
+{
+    FrameHeader head;
+    for (int i = 0; i < Frame::SyncCount; ++i)
+        head.bytes[std::size_t(i)] = Frame::Sync;
+    head.bytes[Frame::SyncCount] = Frame::Start;
+    head.bytes[Frame::ConstantOffset] = Frame::HeaderConstant;
+    return head;
+}
+}
+
+FrameHeader FrameHead = NewFrameHeader();
 
 void FrameHeader::fill(Frame::Byte cmd, int type, int id, int item, int program, int len)
 {
@@ -18,14 +31,6 @@ void FrameHeader::fill(Frame::Byte cmd, int type, int id, int item, int program,
     bytes[Frame::ZeroOffset] = 0;
     bytes[Frame::ZeroOffset + 1] = 0;
     WriteU16(&bytes[Frame::LengthOffset], std::uint16_t(len));
-}
-
-void InitFrameHead()
-{
-    for (int i = 0; i < Frame::SyncCount; ++i)
-        FrameHead.bytes[std::size_t(i)] = Frame::Sync;
-    FrameHead.bytes[Frame::SyncCount] = Frame::Start;
-    FrameHead.bytes[Frame::ConstantOffset] = Frame::HeaderConstant;
 }
 
 namespace {

@@ -23,10 +23,8 @@ struct FrameHeader {
     void fill(Frame::Byte command, int type, int id, int item, int program, int length);
 };
 
+// Starts with the sync bytes, start byte and header constant in place.
 extern FrameHeader FrameHead;
-
-// Writes the sync bytes, start byte and header constant into FrameHead.
-void InitFrameHead();
 
 // The frame FrameHead describes, with its payload taken from the image:
 // the last-sent copies for parameters, the current live name for a name write.

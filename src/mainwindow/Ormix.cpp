@@ -3,6 +3,7 @@
 #include "ui_Ormix.h"
 
 #include "controls/SetLanguage.h"
+#include "controls/WindowScaling.h"
 #include "dialogs/LoadDisplayDlg.h"
 #include "link/DataCommunication.h"
 #include "link/DeviceWatcher.h"
@@ -87,7 +88,7 @@ void Ormix::SetUpMainWindow()
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowMaximizeButtonHint);
     setWindowTitle(ProductName);
-    dragging_ = false;
+    drag_.release();
     EQBypassEnabled = 0;
     GEQMode = 0;
     LanguageGuard = 0;
@@ -158,10 +159,7 @@ void Ormix::RetranslateButtons()
 
 void Ormix::ScaleChildWidgets()
 {
-    for (QWidget* child : findChildren<QWidget*>()) {
-        child->resize(Scaled(child->width()), Scaled(child->height()));
-        child->move(Scaled(child->x()), Scaled(child->y()));
-    }
+    ScaleChildrenToFactor(this);
     resize(Scaled(width()), Scaled(height()));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     move(screen.width() / 2 - width() / 2, screen.height() / 2 - height() / 2);
@@ -235,25 +233,19 @@ void Ormix::paintEvent(QPaintEvent*)
 
 void Ormix::mousePressEvent(QMouseEvent* event)
 {
-    // Unrounded: at 1.15 the rows end at 34.5, so y 34 still drags.
-    if (event->button() == Qt::LeftButton && event->pos().y() < TitleDragRows * ScaleFactor) {
-        dragging_ = true;
-        dragPressGlobal_ = event->globalPos();
-        dragWindowPos_ = pos();
-    }
-    QDialog::mousePressEvent(event);
+    if (!drag_.press(this, event))
+        QDialog::mousePressEvent(event);
 }
 
 void Ormix::mouseMoveEvent(QMouseEvent* event)
 {
-    if (dragging_)
-        move(dragWindowPos_ + (event->globalPos() - dragPressGlobal_));
-    QDialog::mouseMoveEvent(event);
+    if (!drag_.move(this, event))
+        QDialog::mouseMoveEvent(event);
 }
 
 void Ormix::mouseReleaseEvent(QMouseEvent* event)
 {
-    dragging_ = false;
+    drag_.release();
     QDialog::mouseReleaseEvent(event);
 }
 

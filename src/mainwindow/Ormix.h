@@ -3,8 +3,10 @@
 // panels of the processor's settings, links to the processor and drives the
 // keyboard and wheel stepping of every window.
 
+#include "controls/WindowDrag.h"
 #include "link/UsbAccess.h"
 #include "mainwindow/FocusList.h"
+#include "model/ImageGlobals.h"
 #include "model/ParamImage.h"
 
 #include <QDialog>
@@ -133,9 +135,8 @@ private:
     // The panels whose entry boxes make the focus list.
     FocusPanels focusPanels_{};
     FocusListLayout focusLayout_{};
-    QPoint dragPressGlobal_;
-    QPoint dragWindowPos_;
-    bool dragging_ = false;
+    // Unrounded: at 1.15 the rows end at 34.5, so y 34 still drags.
+    WindowDrag drag_{TitleDragRows * ScaleFactor};
     bool linkLostShown_ = false;
     int connectRetriesLeft_ = 0;
     bool connectRetrySilent_ = false;

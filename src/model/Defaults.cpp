@@ -1,6 +1,5 @@
 #include "model/Defaults.h"
 
-#include "link/FrameBuilder.h"
 #include "model/ChannelTypes.h"
 #include "model/ImageGlobals.h"
 
@@ -185,8 +184,6 @@ void InitDefaultData()
     for (int c = 0; c < OutChannelMax; ++c)
         LinkGroupID[std::size_t(c)] = c;
     CurveShowFlags.fill(0);
-
-    InitFrameHead();
 
     DefaultProgram = CurProgram;
     SentProgram = CurProgram;

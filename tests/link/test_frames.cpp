@@ -25,6 +25,15 @@ private slots:
         ClearSendQueue();
     }
 
+    // A frame starts with the sync bytes, the start byte and the header constant
+    // from the first frame on, whatever the frame is.
+    void headerTemplate()
+    {
+        FrameHead.fill(0x55, 3, 4, 5, 6, 8);
+        const QByteArray head(reinterpret_cast<const char*>(FrameHead.bytes.data()), 6);
+        QCOMPARE(head, QByteArray::fromHex("727272ee5501"));
+    }
+
     void channelItemWrite()
     {
         const ParamItem item{{0x01, 0x00, 0x58, 0x02, 0x00, 0x00, 0x00, 0x03}};

@@ -8,7 +8,7 @@
 #include <QImageReader>
 #include <QPixmap>
 
-#include "mainwindow/Skin.h"
+#include "mainwindow/skin/Skin.h"
 #include "model/GlobalConfig.h"
 #include "support/TestMain.h"
 

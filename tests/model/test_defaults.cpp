@@ -1,6 +1,5 @@
 #include "support/TestMain.h"
 
-#include "link/FrameBuilder.h"
 #include "model/Defaults.h"
 #include "model/ImageGlobals.h"
 
@@ -141,7 +140,7 @@ private slots:
         }
     }
 
-    void selectionAndFrameTemplate()
+    void selectionReset()
     {
         CurOutCH = 4;
         LinkGroupID = {0, 0, 2, 2, 4, 4};
@@ -150,7 +149,6 @@ private slots:
         QCOMPARE(CurOutCH, 0);
         QCOMPARE(LinkGroupID, (std::array<int, 6>{0, 1, 2, 3, 4, 5}));
         QCOMPARE(CurveShowFlags, (std::array<Byte, 6>{}));
-        QCOMPARE(Bytes(FrameHead.bytes.data(), 6), (std::vector<int>{0x72, 0x72, 0x72, 0xEE, FrameHead.command(), 1}));
     }
 
     void defaultChannelTypesByMode_data()

@@ -1,4 +1,4 @@
-#include "dialogs/DialogScaling.h"
+#include "controls/WindowScaling.h"
 
 #include <QWidget>
 
@@ -19,12 +19,17 @@ void ScaleLimits(QWidget* widget)
 }
 }
 
-void ScaleDialogToFactor(QWidget* dialog)
+void ScaleChildrenToFactor(QWidget* window)
 {
-    for (QWidget* child : dialog->findChildren<QWidget*>()) {
+    for (QWidget* child : window->findChildren<QWidget*>()) {
         const QRect r = child->geometry();
         ScaleLimits(child);
         child->setGeometry(Scaled(r.x()), Scaled(r.y()), Scaled(r.width()), Scaled(r.height()));
     }
+}
+
+void ScaleDialogToFactor(QWidget* dialog)
+{
+    ScaleChildrenToFactor(dialog);
     dialog->setFixedSize(Scaled(dialog->width()), Scaled(dialog->height()));
 }

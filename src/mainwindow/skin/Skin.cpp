@@ -1,4 +1,4 @@
-#include "mainwindow/Skin.h"
+#include "mainwindow/skin/Skin.h"
 
 #include <QApplication>
 #include <QFile>

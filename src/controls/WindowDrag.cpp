@@ -1,16 +1,16 @@
-#include "dialogs/DialogDrag.h"
+#include "controls/WindowDrag.h"
 
 #include <QMouseEvent>
 #include <QWidget>
 
-DialogDrag::DialogDrag(int zoneHeight)
-    : zoneHeight_(zoneHeight)
+WindowDrag::WindowDrag(float zoneEnd)
+    : zoneEnd_(zoneEnd)
 {
 }
 
-bool DialogDrag::press(const QWidget* window, QMouseEvent* event)
+bool WindowDrag::press(const QWidget* window, QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || event->pos().y() >= zoneHeight_)
+    if (event->button() != Qt::LeftButton || float(event->pos().y()) >= zoneEnd_)
         return false;
     dragging_ = true;
     offset_ = event->globalPos() - window->pos();
@@ -18,7 +18,7 @@ bool DialogDrag::press(const QWidget* window, QMouseEvent* event)
     return true;
 }
 
-bool DialogDrag::move(QWidget* window, QMouseEvent* event)
+bool WindowDrag::move(QWidget* window, QMouseEvent* event)
 {
     if (!dragging_ || event->buttons() == Qt::NoButton)
         return false;
@@ -27,7 +27,7 @@ bool DialogDrag::move(QWidget* window, QMouseEvent* event)
     return true;
 }
 
-void DialogDrag::release()
+void WindowDrag::release()
 {
     dragging_ = false;
 }

@@ -1,1 +1,0 @@
-target_sources(tavrik_core PRIVATE DefaultDataFile.h DefaultDataFile.cpp)

@@ -1,4 +1,0 @@
-tavrik_add_test(test_load_overlay_progress test_load_overlay_progress.cpp)
-tavrik_add_test(test_load_overlay_geometry test_load_overlay_geometry.cpp)
-tavrik_add_test(test_link_question test_link_question.cpp)
-tavrik_add_test(test_upgrade_progress test_upgrade_progress.cpp)

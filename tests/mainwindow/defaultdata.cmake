@@ -1,1 +1,0 @@
-tavrik_add_test(test_default_data_file test_default_data_file.cpp)

@@ -1,1 +1,0 @@
-target_sources(tavrik-gallery PRIVATE DialogsPage.cpp)
