@@ -10,16 +10,23 @@ DataCommunication::DataCommunication(QObject* parent)
     : QThread(parent)
     , detector_(new BufDataProce(&LinkMutex))
 {
-    connect(detector_, &BufDataProce::sendSYSData, this, &DataCommunication::SendSYSID);
-    connect(detector_, &BufDataProce::delPGGroup, this, &DataCommunication::DelPGGroupID);
-    connect(detector_, &BufDataProce::sendMusicData, this, &DataCommunication::SendMusicDataID);
-    connect(detector_, &BufDataProce::sendOutputData, this, &DataCommunication::SendOutDataID);
-    connect(detector_, &BufDataProce::sendPresetFile, this, &DataCommunication::DownPresetFile);
-    connect(detector_, &BufDataProce::getAllUserProgrom, this, &DataCommunication::GetAllUserProgroms);
-    connect(detector_, &BufDataProce::setConfigFlg, this, &DataCommunication::SetCHType_Config);
-    connect(detector_, &BufDataProce::setDownMCUPreset, this, qOverload<>(&DataCommunication::DownMCUPreset));
-    connect(detector_, &BufDataProce::setUpMCUPreset, this, &DataCommunication::UpMCUPreset);
+    // The detector runs in the link thread, the slots in the GUI thread.
+    ConnectDetector(*detector_, *this, Qt::QueuedConnection);
     RegisterImageMutex(&LinkMutex);
+}
+
+void DataCommunication::ConnectDetector(BufDataProce& detector, DataCommunication& link, Qt::ConnectionType type)
+{
+    connect(&detector, &BufDataProce::sendSYSData, &link, &DataCommunication::SendSYSID, type);
+    connect(&detector, &BufDataProce::delPGGroup, &link, &DataCommunication::DelPGGroupID, type);
+    connect(&detector, &BufDataProce::sendMusicData, &link, &DataCommunication::SendMusicDataID, type);
+    connect(&detector, &BufDataProce::sendOutputData, &link, &DataCommunication::SendOutDataID, type);
+    connect(&detector, &BufDataProce::sendPresetFile, &link, &DataCommunication::DownPresetFile, type);
+    connect(&detector, &BufDataProce::getAllUserProgrom, &link, &DataCommunication::GetAllUserProgroms, type);
+    connect(&detector, &BufDataProce::setConfigFlg, &link, &DataCommunication::SetCHType_Config, type);
+    connect(&detector, &BufDataProce::setDownMCUPreset, &link, qOverload<>(&DataCommunication::DownMCUPreset),
+            type);
+    connect(&detector, &BufDataProce::setUpMCUPreset, &link, &DataCommunication::UpMCUPreset, type);
 }
 
 DataCommunication::~DataCommunication()

@@ -58,6 +58,9 @@ public:
     void AddReadCmd(int type, int id, int item, int program, int progress);
     int GetProcessMax() const { return progressCounter_; }
 
+    // Each finding of the detector to the link's slot that queues its frames.
+    static void ConnectDetector(BufDataProce& detector, DataCommunication& link, Qt::ConnectionType type);
+
     // One turn: the head frame out and its reply in, or a change-detector
     // run when the queue is empty. False when there was nothing to do.
     bool DoTransfer();

@@ -1,6 +1,7 @@
 // After the full read, every edit of the image reaches the processor as the
 // writes the change detector finds, in its fixed order, byte for byte.
 
+#include "support/DetectorFrames.h"
 #include "support/FrameBytes.h"
 #include "support/LinkSession.h"
 #include "support/TestMain.h"
@@ -138,6 +139,23 @@ private slots:
                                  LinkWaitMs);
         QList<QString> got, want;
         for (const QByteArray& f : ReceivedRequests(device))
+            got << ToHex(f);
+        for (const QByteArray& f : c.expected)
+            want << ToHex(f);
+        QCOMPARE(got, want);
+    }
+
+    // The same table with no thread and no processor: the path the window tests take.
+    void eachEditGivesItsWritesWithoutThread_data() { eachEditGivesItsWrites_data(); }
+    void eachEditGivesItsWritesWithoutThread()
+    {
+        QFETCH(int, index);
+        const EditCase c = EditCases()[index];
+        DetectorFrames detector;
+        DetectorFrames::SettleImage();
+        c.edit();
+        QList<QString> got, want;
+        for (const QByteArray& f : detector.Drain())
             got << ToHex(f);
         for (const QByteArray& f : c.expected)
             want << ToHex(f);
