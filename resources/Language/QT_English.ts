@@ -2,6 +2,68 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="zh_CN">
 <context>
+    <name>CH_Map_Button</name>
+    <message>
+        <source>空</source>
+        <translation>NULL</translation>
+    </message>
+    <message>
+        <source>前置</source>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <source>后置</source>
+        <translation>Rear</translation>
+    </message>
+    <message>
+        <source>中置</source>
+        <translation>Center</translation>
+    </message>
+    <message>
+        <source>超低</source>
+        <translation>Subwoofer</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>高频</source>
+        <translation>Tweeter</translation>
+    </message>
+    <message>
+        <source>中频</source>
+        <translation>Midrange</translation>
+    </message>
+    <message>
+        <source>低频</source>
+        <translation>Woofer</translation>
+    </message>
+    <message>
+        <source>中高频</source>
+        <translation>Midrange Tweeter</translation>
+    </message>
+    <message>
+        <source>中低频</source>
+        <translation>Midrange Woofer</translation>
+    </message>
+    <message>
+        <source>全频</source>
+        <translation>Full</translation>
+    </message>
+</context>
+<context>
+    <name>CH_OutRoute</name>
+    <message>
+        <source>关闭</source>
+        <translation>OFF</translation>
+    </message>
+</context>
+<context>
     <name>DataCommunication</name>
     <message>
         <source>连接Usb</source>
@@ -20,10 +82,96 @@
     </message>
 </context>
 <context>
+    <name>HLP_Dlg</name>
+    <message>
+        <source>宁克-锐</source>
+        <translation>Link-Ril</translation>
+    </message>
+    <message>
+        <source>巴特沃斯</source>
+        <translation>Butter-W</translation>
+    </message>
+    <message>
+        <source>贝塞尔</source>
+        <translation>Bessel</translation>
+    </message>
+    <message>
+        <source>空</source>
+        <translation>NULL</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>高通频率</source>
+        <translation>Hi-P Freq</translation>
+    </message>
+    <message>
+        <source>高通类型</source>
+        <translation>Hi-P Type</translation>
+    </message>
+    <message>
+        <source>高通斜率</source>
+        <translation>Hi-P Slope</translation>
+    </message>
+    <message>
+        <source>低通频率</source>
+        <translation>Lo-P Freq</translation>
+    </message>
+    <message>
+        <source>低通类型</source>
+        <translation>Lo-P Type</translation>
+    </message>
+    <message>
+        <source>低通斜率</source>
+        <translation>Lo-P Slope</translation>
+    </message>
+    <message>
+        <source>频率：</source>
+        <translation>Freq:</translation>
+    </message>
+    <message>
+        <source>类型：</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>斜率：</source>
+        <translation>Slope:</translation>
+    </message>
+</context>
+<context>
     <name>LoadDisplayDlg</name>
     <message>
         <source>数据加载中</source>
         <translation>Data processing</translation>
+    </message>
+</context>
+<context>
+    <name>MainGain_Dlg</name>
+    <message>
+        <source>毫秒</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>厘米</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>英寸</source>
+        <translation>inch</translation>
+    </message>
+    <message>
+        <source>主音量</source>
+        <translation>Master Vol</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>Uint</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>OFF</translation>
     </message>
 </context>
 <context>
@@ -122,6 +270,37 @@
 </context>
 <context>
     <name>Ormix</name>
+    <message>
+        <source>确认重置所有均衡？</source>
+        <translation>Resetting the EQ will erase all settings. 
+Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>是否直通所有均衡?</source>
+        <translation>Bypass EQ?</translation>
+    </message>
+    <message>
+        <source>是否恢复所有均衡?</source>
+        <translation>Restore EQ?</translation>
+    </message>
+    <message>
+        <source>确认PEQ转GEQ模式？</source>
+        <translation>Switch from P.EQ to G.EQ?
+( All settings will be lost )</translation>
+    </message>
+    <message>
+        <source>确认GEQ转PEQ模式？</source>
+        <translation>Switch from G.EQ to P.EQ?
+( All settings will be lost )</translation>
+    </message>
+    <message>
+        <source>输出配置清空或恢复默认</source>
+        <translation>The output map emptied or restore default</translation>
+    </message>
+    <message>
+        <source>没有左右通道可以联调!</source>
+        <translation>No link L&amp;R output!</translation>
+    </message>
     <message>
         <source>空</source>
         <translation>NULL</translation>
@@ -329,6 +508,33 @@
     <message>
         <source>混音混频</source>
         <translation>Mixer</translation>
+    </message>
+</context>
+<context>
+    <name>PresetForm</name>
+    <message>
+        <source>未连接设备！</source>
+        <translation>Unconnected device!</translation>
+    </message>
+    <message>
+        <source>是否保存音效到第</source>
+        <translation>Whether to save sound effects to the No.</translation>
+    </message>
+    <message>
+        <source>组</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>是否删除第</source>
+        <translation>Do you delete the </translation>
+    </message>
+    <message>
+        <source>组预置场景？</source>
+        <translation>preset scene?</translation>
+    </message>
+    <message>
+        <source>未找到设备！</source>
+        <translation>No devices found!</translation>
     </message>
 </context>
 <context>

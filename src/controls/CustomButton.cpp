@@ -1,5 +1,6 @@
 #include "controls/CustomButton.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 
 namespace {
@@ -31,13 +32,54 @@ void CustomButton::mouseReleaseEvent(QMouseEvent* event)
     repeatTimer_.stop();
 }
 
+bool CustomButton::event(QEvent* event)
+{
+    // A hidden or disabled widget, or one whose window lost the activation, gets no release.
+    switch (event->type()) {
+    case QEvent::Hide:
+    case QEvent::WindowDeactivate:
+        stopHold();
+        break;
+    case QEvent::EnabledChange:
+        if (!isEnabled())
+            stopHold();
+        break;
+    default:
+        break;
+    }
+    return QPushButton::event(event);
+}
+
 void CustomButton::slotTimerTimeOut()
 {
     firstStepTimer_.stop();
+    if (mouseTakenElsewhere()) {
+        stopHold();
+        return;
+    }
     emit mouseClicked();
 }
 
 void CustomButton::SLOT_PressTimeOut()
 {
+    if (mouseTakenElsewhere()) {
+        stopHold();
+        return;
+    }
     emit mouseClicked();
+}
+
+void CustomButton::stopHold()
+{
+    firstStepTimer_.stop();
+    repeatTimer_.stop();
+}
+
+bool CustomButton::mouseTakenElsewhere() const
+{
+    const QWidget* grabber = QWidget::mouseGrabber();
+    if (grabber && grabber != this)
+        return true;
+    const QWidget* popup = QApplication::activePopupWidget();
+    return popup && popup != window();
 }

@@ -1,6 +1,8 @@
 #pragma once
 // A button that steps while it is held: once shortly after the press, then on
-// a steady beat counted from the press until the release.
+// a steady beat counted from the press until the release. A hold that can no
+// longer end in a release (the button hidden or disabled, its window left, the
+// mouse taken by another widget or a popup) ends there.
 
 #include <QPoint>
 #include <QPushButton>
@@ -19,12 +21,17 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private slots:
     void slotTimerTimeOut();
     void SLOT_PressTimeOut();
 
 private:
+    void stopHold();
+    // Another widget or a popup has the mouse, so the release will not come here.
+    bool mouseTakenElsewhere() const;
+
     QTimer firstStepTimer_{this};
     QTimer repeatTimer_{this};
 };

@@ -114,6 +114,7 @@ void Ormix::SetUpMainWindow()
     connect(&connectRetry_, &QTimer::timeout, this, &Ormix::TryConnect);
 
     SkinFormButtons();
+    CreatePanels();
     LoadOverlay = std::make_unique<LoadDisplayDlg>();
     connect(LoadOverlay.get(), &LoadDisplayDlg::loadOver, this, &Ormix::SLOT_ProgressBar_LoadOver);
     LoadOverlay->hide();
@@ -160,6 +161,7 @@ void Ormix::RetranslateButtons()
 void Ormix::ScaleChildWidgets()
 {
     ScaleChildrenToFactor(this);
+    PlaceCurveView();
     resize(Scaled(width()), Scaled(height()));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     move(screen.width() / 2 - width() / 2, screen.height() / 2 - height() / 2);
@@ -192,17 +194,11 @@ bool Ormix::CreateDefaultDataFile()
     return WriteDefaultDataFile(DefaultDataPath);
 }
 
-void Ormix::SelectOutputChannel(int channel)
-{
-    CurOutCH = channel;
-    BuildFocusList();
-    UpdateAllControls(true);
-}
-
 void Ormix::ChangeLanguage()
 {
     InitCHTypeNames();
     RetranslateButtons();
+    RetranslatePanels();
     LanguageGuard = 1;
     languageGuardTimer_.start();
     ui->retranslateUi(this);

@@ -16,10 +16,18 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <array>
 #include <memory>
 
+class CH_OutRoute;
+class Channel_LineDlg;
 class DataCommunication;
+class HLP_Dlg;
+class MainGain_Dlg;
+class OutEQControls;
+class PresetForm;
 class LoadDisplayDlg;
+class myPushButton;
 class NumSpin;
 class PixmapSlider;
 class QKeyEvent;
@@ -45,6 +53,13 @@ public:
     static constexpr int ConnectRetryMs = 250;
     static constexpr int ConnectRetries = 8;
 
+    // Band columns built; the first EQBandCount of them are shown.
+    static constexpr int EQColumnCount = 31;
+    static constexpr int NoBand = -1;
+    // Above the band indices: the crossover points of the curve view.
+    static constexpr int HighPassItem = 31;
+    static constexpr int LowPassItem = 32;
+
     explicit Ormix(QWidget* parent = nullptr);
     ~Ormix() override;
 
@@ -60,6 +75,9 @@ public:
     void UpdateAllControls(bool skipRoutes);
     void ResetLinkButtons();
     void UpdateInputSourceCombo();
+    void MarkLinkedChannels(int channel);
+    void UnmarkLinkedChannels(int channel);
+    void SetCHMapLocked(bool locked);
 
     // The link.
     void ConnectUsbDevice(bool silent);
@@ -74,6 +92,14 @@ public:
     bool KeyStepFocused(QObject* watched, QKeyEvent* event);
     bool WheelStepFocused(QWheelEvent* event);
     bool HasFocusInside() const;
+
+    MainGain_Dlg* MainGainPanel = nullptr;
+    std::array<CH_OutRoute*, OutChannelMax> OutRoutes{};
+    HLP_Dlg* HiPassPanel = nullptr;
+    HLP_Dlg* LoPassPanel = nullptr;
+    PresetForm* PresetPanel = nullptr;
+    std::array<OutEQControls*, EQColumnCount> EQColumns{};
+    Channel_LineDlg* CurveSelector = nullptr;
 
     Byte EQBypassEnabled = 0;
     Byte GEQMode = 0;
@@ -106,6 +132,18 @@ public slots:
 
     void SLOT_Show_CurEffName();
     void SLOT_CheckEQByPass();
+    void SLOT_Update_EQMap(int mEQ_Num = NoBand);
+    void SLOT_UpdateLink_CHGain(int mRouteID);
+    void SLOT_UpdateEQData(int mEQ_Num, bool updateEQMap = true);
+
+    void on_QB_Reset_map_clicked();
+    void on_QBtn_RL_Link_clicked();
+    void on_QBtn_EQ_Reset_clicked();
+    void on_QBtn_EQ_Bypass_clicked();
+    void on_QBtn_PEQ_GEQ_clicked();
+    void on_QBtn_Link12_clicked();
+    void on_QBtn_Link34_clicked();
+    void on_QBtn_Link56_clicked();
 
     void on_QBtn_LinkUSB_clicked();
     void on_QCom_InputSource_currentIndexChanged(int index);
@@ -120,6 +158,13 @@ protected:
 private:
     void SetUpMainWindow();
     void SkinFormButtons();
+    void CreatePanels();
+    void ConnectPanels();
+    void PlaceCurveView();
+    void RetranslatePanels();
+    void RefreshShownColumns();
+    // The pair of outputs left, left + 1 and its button: unlinks when linked, else asks and links.
+    void TogglePairLink(int left, myPushButton* button);
     void RetranslateButtons();
     void SetLinkedState(bool linked);
     void TryConnect();

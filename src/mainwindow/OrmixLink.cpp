@@ -12,6 +12,7 @@
 #include "dialogs/UpgradeProcessDlg.h"
 #include "link/DataCommunication.h"
 #include "link/UpgradeState.h"
+#include "mainwindow/panels/MainGain_Dlg.h"
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
 #include "model/ImageLock.h"
@@ -347,6 +348,8 @@ void Ormix::SLOT_ReLampDataOver()
             CurSysData.setMasterMute(Byte(LampData[LampMasterOutput]));
         }
     }
+    if (sourceChanged || gainsChanged)
+        MainGainPanel->UpdateGainControls();
     if (sourceChanged)
         UpdateInputSourceCombo();
 }
@@ -357,8 +360,11 @@ void Ormix::on_QCom_InputSource_currentIndexChanged(int index)
     if (source == CurSysData.inputSource() || LanguageGuard)
         return;
     SetBusyFlag();
-    ImageLock lock;
-    CurSysData.setInputSource(source);
+    {
+        ImageLock lock;
+        CurSysData.setInputSource(source);
+    }
+    MainGainPanel->UpdateGainControls();
 }
 
 // A refresh: the combo follows the image without writing it back.

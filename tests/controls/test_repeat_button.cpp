@@ -2,6 +2,7 @@
 
 #include "support/TestMain.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -22,7 +23,11 @@ QList<int> ActiveIntervals(const CustomButton& button)
     std::sort(intervals.begin(), intervals.end());
     return intervals;
 }
+
+// What can happen to a held button that keeps its release from coming.
+enum class Interruption { Hidden, Disabled, WindowDisabled, MouseGrabbed, PopupOpened, WindowLeft };
 }
+Q_DECLARE_METATYPE(Interruption)
 
 class TestRepeatButton : public QObject {
     Q_OBJECT
@@ -90,6 +95,58 @@ private slots:
         QCOMPARE(rightClicked.at(0).at(0).toPoint(), button.mapToGlobal(where));
         QVERIFY(!stepped.wait(QuietWaitMs));
         QCOMPARE(stepped.count(), 0);
+    }
+
+    void holdEndsWhenNoReleaseCanCome_data()
+    {
+        QTest::addColumn<Interruption>("interruption");
+        QTest::newRow("hidden") << Interruption::Hidden;
+        QTest::newRow("disabled") << Interruption::Disabled;
+        QTest::newRow("its window disabled") << Interruption::WindowDisabled;
+        QTest::newRow("another widget grabs the mouse") << Interruption::MouseGrabbed;
+        QTest::newRow("a popup opens") << Interruption::PopupOpened;
+        QTest::newRow("another window becomes active") << Interruption::WindowLeft;
+    }
+
+    void holdEndsWhenNoReleaseCanCome()
+    {
+        QFETCH(Interruption, interruption);
+        QWidget window;
+        auto* button = new CustomButton(&window);
+        button->setGeometry(10, 10, 31, 23);
+        auto* other = new QWidget(&window);
+        other->setGeometry(60, 10, 31, 23);
+        window.resize(120, 50);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QWidget popup(nullptr, Qt::Popup);
+        QWidget elsewhere;
+        QSignalSpy stepped(button, &CustomButton::mouseClicked);
+
+        QTest::mousePress(button, Qt::LeftButton);
+        QVERIFY(stepped.wait(SignalWaitMs));
+        switch (interruption) {
+        case Interruption::Hidden: button->hide(); break;
+        case Interruption::Disabled: button->setEnabled(false); break;
+        case Interruption::WindowDisabled: window.setEnabled(false); break;
+        case Interruption::MouseGrabbed: other->grabMouse(); break;
+        case Interruption::PopupOpened:
+            popup.resize(40, 40);
+            popup.show();
+            break;
+        case Interruption::WindowLeft:
+            elsewhere.show();
+            QApplication::setActiveWindow(&elsewhere);
+            QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+            break;
+        }
+
+        QTRY_VERIFY_WITH_TIMEOUT(ActiveIntervals(*button).isEmpty(), SignalWaitMs);
+        const int steps = stepped.count();
+        QVERIFY(!stepped.wait(QuietWaitMs));
+        QCOMPARE(stepped.count(), steps);
+        other->releaseMouse();
     }
 };
 

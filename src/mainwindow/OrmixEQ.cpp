@@ -1,0 +1,147 @@
+// The EQ of the current output channel from the main window's own buttons and
+// the band edits the columns and the curve view report: bypass state, reset,
+// bypass and restore, the PEQ/GEQ switch, and the copy to linked channels.
+
+#include "mainwindow/Ormix.h"
+
+#include "ui_Ormix.h"
+
+#include "controls/QMsgBox.h"
+#include "controls/ShowMsgBox.h"
+#include "mainwindow/panels/CCFStatic.h"
+#include "mainwindow/panels/HLP_Dlg.h"
+#include "mainwindow/panels/OutEQControls.h"
+#include "model/Defaults.h"
+#include "model/ImageGlobals.h"
+#include "model/ImageLock.h"
+
+namespace {
+bool Confirmed(const QString& question, int layout)
+{
+    return ShowMsgBox(question, MsgBoxIconWarning, layout, 0) == 1;
+}
+
+// The other channels of the current channel's link group.
+template <class Write>
+void ForEachLinkedChannel(Write write)
+{
+    for (int c = 0; c < OutChannelMax; ++c) {
+        if (c != CurOutCH && LinkGroupID[std::size_t(c)] == LinkGroupID[std::size_t(CurOutCH)])
+            write(c);
+    }
+}
+
+ChannelBlock& Channel(ProgramBlock& program, int c) { return program.channels[std::size_t(c)]; }
+}
+
+void Ormix::SLOT_CheckEQByPass()
+{
+    const bool changed = IsEQGainChanged(CurOutCH, KindOutput);
+    const bool saved = IsByPassEQGainChanged(CurOutCH, KindOutput);
+    ui->QOutputEQ_Map->SetBypassShown(!changed);
+    ui->QBtn_EQ_Bypass->setBtnChecked(changed, false);
+    EQBypassEnabled = changed || saved;
+}
+
+void Ormix::SLOT_UpdateEQData(int mEQ_Num, bool updateEQMap)
+{
+    if (mEQ_Num >= HighPassItem) {
+        HLP_Dlg* pass = mEQ_Num == HighPassItem ? HiPassPanel : LoPassPanel;
+        pass->UpdateHLPControls();
+        pass->FocusFreqBox();
+        return;
+    }
+    SLOT_CheckEQByPass();
+    {
+        ImageLock lock;
+        const EQBand& edited = Channel(CurProgram, CurOutCH).bands[std::size_t(mEQ_Num)];
+        ForEachLinkedChannel([&](int c) {
+            EQBand& band = Channel(CurProgram, c).bands[std::size_t(mEQ_Num)];
+            band.setFreq(edited.freq());
+            band.setGain(edited.gain());
+            band.setBandwidth(edited.bandwidth());
+        });
+    }
+    OutEQControls* column = EQColumns[std::size_t(mEQ_Num)];
+    if (updateEQMap) {
+        ui->QOutputEQ_Map->RefreshCurve(mEQ_Num);
+    } else {
+        column->UpdateEQControls();
+        column->FocusGainBox();
+    }
+    EQColumns[std::size_t(CurEQBand)]->SetSelected(false);
+    column->SetSelected(true);
+    CurEQBand = mEQ_Num;
+}
+
+void Ormix::on_QBtn_EQ_Reset_clicked()
+{
+    if (!Confirmed(tr("确认重置所有均衡？"), MsgBoxYesCancel))
+        return;
+    {
+        ImageLock lock;
+        ui->QOutputEQ_Map->ResetEQ();
+    }
+    SLOT_CheckEQByPass();
+    ui->QOutputEQ_Map->RefreshCurve(NoBand);
+    for (int band = 0; band < EQBandCount; ++band)
+        EQColumns[std::size_t(band)]->UpdateEQControls();
+}
+
+void Ormix::on_QBtn_EQ_Bypass_clicked()
+{
+    if (!EQBypassEnabled)
+        return;
+    const bool bypassing = ui->QBtn_EQ_Bypass->isBtnChecked();
+    if (!Confirmed(bypassing ? tr("是否直通所有均衡?") : tr("是否恢复所有均衡?"), MsgBoxYesNo))
+        return;
+    {
+        ImageLock lock;
+        ui->QOutputEQ_Map->SetEQByPass(!bypassing);
+    }
+    for (int band = 0; band < EQBandCount; ++band)
+        EQColumns[std::size_t(band)]->UpdateEQControls();
+    {
+        ImageLock lock;
+        ForEachLinkedChannel([](int c) {
+            for (int band = 0; band < EQBandCount; ++band) {
+                const std::uint16_t gain = Channel(CurProgram, CurOutCH).bands[std::size_t(band)].gain();
+                Channel(CurProgram, c).bands[std::size_t(band)].setGain(gain);
+            }
+        });
+    }
+    ui->QOutputEQ_Map->RefreshCurve(NoBand);
+    ui->QBtn_EQ_Bypass->setBtnChecked(!bypassing, false);
+}
+
+void Ormix::on_QBtn_PEQ_GEQ_clicked()
+{
+    const Byte mode = ui->QBtn_PEQ_GEQ->isBtnChecked() ? 0 : 1;
+    if (!Confirmed(mode ? tr("确认PEQ转GEQ模式？") : tr("确认GEQ转PEQ模式？"), MsgBoxYesCancel))
+        return;
+    {
+        ImageLock lock;
+        Channel(CurProgram, CurOutCH).settings.setEQMode(mode);
+        ui->QOutputEQ_Map->SetGEQMode(mode != 0, true);
+    }
+    for (int band = 0; band < EQColumnCount; ++band) {
+        EQColumns[std::size_t(band)]->UpdateEQControls();
+        {
+            ImageLock lock;
+            Channel(BandByPassCopy, CurOutCH).bands[std::size_t(band)].setGain(EQBand::FlatGain);
+        }
+        EQColumns[std::size_t(band)]->SetFreqBWEnabled(mode == 0);
+    }
+    SLOT_CheckEQByPass();
+    {
+        ImageLock lock;
+        ForEachLinkedChannel([mode](int c) {
+            Channel(CurProgram, c).settings.setEQMode(mode);
+            for (EQBand& band : Channel(BandByPassCopy, c).bands)
+                band.setGain(EQBand::FlatGain);
+        });
+    }
+    GEQMode = mode;
+    ui->QOutputEQ_Map->RefreshCurve(NoBand);
+    ui->QBtn_PEQ_GEQ->setBtnChecked(mode != 0, false);
+}

@@ -1,0 +1,470 @@
+#include "mainwindow/panels/CCFStatic.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "eqmath/EQFilter.h"
+#include "mainwindow/panels/CardinalSpline.h"
+#include "mainwindow/panels/Circlewidget.h"
+#include "model/Defaults.h"
+#include "model/GlobalConfig.h"
+#include "model/ImageGlobals.h"
+#include "model/TextHelpers.h"
+#include "model/Units.h"
+
+namespace {
+// The plot's insets inside the view: the axis labels at the left, the
+// frequency labels below.
+constexpr int PlotRightInset = 14;
+constexpr int PlotBottomInset = 24;
+
+constexpr int OutputHighPassIndex = ChannelBlock::BandCount;
+constexpr int MusicHighPassIndex = MusicBlock::BandCount;
+constexpr int WideOutputs = 2;   // outputs 1 and 2 show 15 bands, the others 7
+constexpr int WideOutputBands = 15;
+constexpr int NarrowOutputBands = 7;
+
+constexpr int FontPixelSize = 12;
+constexpr int LogoX = 192;
+constexpr int LogoY = 24;
+constexpr int AxisLabelX = 3;
+constexpr int AxisLabelBaselineDrop = 5;
+constexpr int FreqLabelBaselineDrop = 26;
+constexpr double GridRowFraction = 0.125;   // 3 dB of the 24-dB plot
+constexpr int GridRowCount = 8;
+
+constexpr double SplineTension = 0.5;
+constexpr int SplineSegments = 2;
+constexpr int CurveWidth = 2;
+constexpr double FillOpacity = 0.3;
+// The marker is this much larger than the point on every side.
+constexpr int MarkerMargin = 12;
+
+const QColor GridColor(QStringLiteral("#8b8b8b"));
+const QColor LabelColor(QStringLiteral("#c3c3c3"));
+const QColor FillColor(QStringLiteral("#02ab06"));
+const QColor CurveColor(QStringLiteral("#11eb16"));
+const QColor PointColor(QStringLiteral("#393231"));
+const QColor PointTextColor(QStringLiteral("#fff"));
+const QColor InfoTextColor(QStringLiteral("#ffffff"));
+
+struct FreqLabel {
+    int hz;
+    const char* text;
+    int offset;   // from the frequency's plot x to the text's left
+};
+constexpr FreqLabel FreqLabels[] = {
+    {30, "30", 23},     {100, "100", 20},   {200, "200", 20},   {500, "500", 20},   {1000, "1K", 23},
+    {2000, "2K", 23},   {5000, "5K", 23},   {10000, "10K", 23}, {20000, "20K", 18},
+};
+constexpr const char* AxisTexts[CCFStatic::AxisLabelCount] = {"+12", "+9", "+6", "+3", "0", "-3", "-6", "-9", "-12"};
+// Entry i colours output channel i; the others are spare.
+constexpr const char* ChannelColorNames[CCFStatic::ChannelColorCount] = {
+    "#11eb16", "#2fa8ff", "#ffb020", "#e056fd", "#00d0c0", "#ff6b6b", "#e39413", "#8fcb14",
+    "#23e28e", "#7143ee", "#e75f31", "#e33179", "#7c58ff", "#7c58ff", "#7c58ff", "#7c58ff",
+};
+
+// The 20 Hz line is the plot's frame.
+constexpr std::array<int, CCFStatic::GridLineCount> GridLineHz = {
+    20,   30,   40,   50,   60,   70,   80,   90,   100,  200,  300,  400,  500,  600,
+    700,  800,  900,  1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000,
+};
+
+QPen Pen(const QColor& color, int width = 1)
+{
+    return QPen(color, width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+}
+}
+
+CCFStatic::CCFStatic(QWidget* parent)
+    : QLabel(parent)
+    , CurFilter(new EQFilter(this))
+    , OtherFilter(new EQFilter(this))
+    , Marker(new Circlewidget(this))
+{
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+    ViewFont.setFamily(QStringLiteral("Arial"));
+    ViewFont.setPixelSize(Scaled(FontPixelSize));
+    setFont(ViewFont);
+    for (int i = 0; i < AxisLabelCount; ++i)
+        AxisLabels[std::size_t(i)] = QString::fromLatin1(AxisTexts[i]);
+    for (std::size_t i = 0; i < ChannelColors.size(); ++i)
+        ChannelColors[i] = QColor(QString::fromLatin1(ChannelColorNames[i]));
+    Marker->SetRingColor(CurveColor);
+    Marker->setGeometry(QRect());
+    // The filter starts in graphic-EQ mode, the view in parametric mode; the
+    // drags follow the view's mode and its cursors.
+    CurFilter->SetGEQMode(GEQMode, false);
+}
+
+void CCFStatic::SetPlotArea(int left, int top, int right, int bottom, int kind, int channel)
+{
+    ViewKind = kind;
+    ViewChannel = channel;
+    if (kind == KindMusic) {
+        HPIndex = MusicHighPassIndex;
+        ShownBandCount = MusicBlock::BandCount;
+    } else {
+        HPIndex = OutputHighPassIndex;
+        ShownBandCount = channel < WideOutputs ? WideOutputBands : NarrowOutputBands;
+    }
+    LPIndex = HPIndex + 1;
+    PlotRect = QRect(QPoint(EQFilter::PlotLeft, EQFilter::PlotTop),
+                     QPoint(right - left - PlotRightInset, bottom - top - PlotBottomInset));
+    ViewWidth = right - left + 1;
+    ViewHeight = bottom - top + 1;
+    CurFilter->InitFilter(PlotRect, channel, kind);
+    SetUpGrid();
+    ClipRect = PlotRect;
+    ViewFont.setPixelSize(Scaled(FontPixelSize));
+    setFont(ViewFont);
+    LogoPicture = LoadScaledPixmap(ThemeOutputPath + QStringLiteral("LOGO"));
+    GridPicture = QImage();
+    FurtherPicture = QImage();
+}
+
+void CCFStatic::SetUpGrid()
+{
+    GridFreqs = GridLineHz;
+    for (std::size_t i = 0; i < GridFreqs.size(); ++i)
+        GridX[i] = FreqToPosX(GridFreqs[i], PlotRect.width()) + EQFilter::PlotLeft;
+}
+
+void CCFStatic::RefreshCurve(int sel)
+{
+    SelIndex = HoverIndex = IsHandle(sel) ? sel : -1;
+    CurFilter->InitFilter(PlotRect, ViewChannel, ViewKind);
+    update();
+}
+
+void CCFStatic::RefreshFilter(int sel)
+{
+    SelIndex = HoverIndex = IsHandle(sel) ? sel : -1;
+    CurFilter->UpdateFilter();
+    update();
+}
+
+void CCFStatic::SetGEQMode(bool geq, bool reset)
+{
+    GEQMode = geq;
+    Marker->MarkerGEQ = geq;
+    CurFilter->SetGEQMode(geq, reset);
+    RefreshCurve(SelIndex);
+}
+
+void CCFStatic::ResetEQ()
+{
+    CurFilter->ResetEQ();
+    RefreshCurve(SelIndex);
+}
+
+void CCFStatic::SetEQByPass(bool restore)
+{
+    CurFilter->SetEQByPass(restore);
+    RefreshCurve(SelIndex);
+}
+
+void CCFStatic::SetBypassShown(bool on)
+{
+    CurFilter->BypassShown = on;
+}
+
+bool CCFStatic::IsBypassShown() const
+{
+    return CurFilter->BypassShown;
+}
+
+void CCFStatic::ClearHover()
+{
+    HoverIndex = -1;
+}
+
+void CCFStatic::SetHideBands(bool hide)
+{
+    HideBands = hide;
+}
+
+void CCFStatic::SetHideHLP(bool hide)
+{
+    HideHLP = hide;
+}
+
+void CCFStatic::EmitEQChanged(int index)
+{
+    emit eqChanged(index, false);
+}
+
+bool CCFStatic::IsHandle(int index) const
+{
+    return index >= 0 && index <= LPIndex;
+}
+
+const HLPItem& CCFStatic::ViewHLP() const
+{
+    return ViewKind == KindMusic ? CurProgram.music.hlp : CurProgram.channels[std::size_t(ViewChannel)].hlp;
+}
+
+int CCFStatic::BandAt(QPoint p, Qt::CursorShape* cursor) const
+{
+    for (int i = 0; i < ShownBandCount; ++i) {
+        const std::size_t b = std::size_t(i);
+        if (CurFilter->QLowRects[b].contains(p) || CurFilter->QHighRects[b].contains(p)) {
+            *cursor = Qt::SizeHorCursor;
+            return i;
+        }
+        if (CurFilter->PointRects[b].contains(p)) {
+            *cursor = GEQMode ? Qt::SizeVerCursor : Qt::SizeAllCursor;
+            return i;
+        }
+    }
+    return -1;
+}
+
+int CCFStatic::HandleAt(QPoint p, Qt::CursorShape* cursor) const
+{
+    *cursor = Qt::ArrowCursor;
+    int hit = BandAt(p, cursor);
+    // The crossover points are tested last and win where they overlap a band's handles.
+    for (const int crossover : {HPIndex, LPIndex}) {
+        if (CurFilter->PointRects[std::size_t(crossover)].contains(p)) {
+            hit = crossover;
+            *cursor = Qt::SizeHorCursor;
+        }
+    }
+    return hit;
+}
+
+void CCFStatic::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint p = event->localPos().toPoint();
+    if (CurFilter->DragIndex < 0 || !(event->buttons() & Qt::LeftButton)) {
+        Qt::CursorShape shape;
+        const int hit = HandleAt(p, &shape);
+        setCursor(shape);
+        if (hit >= 0) {
+            HoverIndex = hit;
+            if (SelIndex != hit) {
+                SelIndex = hit;
+                update();
+            }
+        }
+        QLabel::mouseMoveEvent(event);
+        return;
+    }
+
+    const int index = CurFilter->DragIndex;
+    // Only bands reach the bandwidth drag: a crossover point pressed where it
+    // overlaps a band's bandwidth handle moves the crossover point.
+    if (index == HPIndex)
+        DragChanged = CurFilter->DragHLPPoint(p.x(), p.y(), ViewHLP().lpFreq(), index);
+    else if (index == LPIndex)
+        DragChanged = CurFilter->DragHLPPoint(p.x(), p.y(), ViewHLP().hpFreq(), index);
+    else if (CurFilter->QDragLow || CurFilter->QDragHigh)
+        DragChanged = CurFilter->DragEQBW(p.x(), p.y(), index);
+    else
+        DragChanged = CurFilter->DragEQPoint(p.x(), p.y(), index);
+    if (DragChanged) {
+        emit eqChanged(index, false);
+        update();
+    }
+    QLabel::mouseMoveEvent(event);
+}
+
+void CCFStatic::mousePressEvent(QMouseEvent* event)
+{
+    // The handle under the press itself, found as the hover finds it, so that
+    // a press without a move before it acts on what it hits.
+    const QPoint p = event->localPos().toPoint();
+    Qt::CursorShape shape;
+    const int hit = HandleAt(p, &shape);
+    if (hit < 0) {
+        QLabel::mousePressEvent(event);
+        return;
+    }
+    HoverIndex = SelIndex = hit;
+    const bool band = hit < HPIndex;
+    CurFilter->QDragLow = band && CurFilter->QLowRects[std::size_t(hit)].contains(p);
+    CurFilter->QDragHigh = band && !CurFilter->QDragLow && CurFilter->QHighRects[std::size_t(hit)].contains(p);
+    CurFilter->DragIndex = hit;
+    CurFilter->SetDragOffset(p.x(), p.y(), hit);
+    emit eqChanged(hit, false);
+    update();
+    QLabel::mousePressEvent(event);
+}
+
+void CCFStatic::mouseReleaseEvent(QMouseEvent* event)
+{
+    CurFilter->DragIndex = -1;
+    QLabel::mouseReleaseEvent(event);
+}
+
+void CCFStatic::paintEvent(QPaintEvent*)
+{
+    // Nothing to draw before the main window has given the plot.
+    if (PlotRect.isEmpty())
+        return;
+    {
+        QPainter painter(this);
+        painter.drawImage(0, 0, GridLayer());
+    }
+    DrawCurves();
+}
+
+QImage CCFStatic::NewLayer() const
+{
+    QImage layer(ViewWidth, ViewHeight, QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    return layer;
+}
+
+const QImage& CCFStatic::GridLayer()
+{
+    if (GridPicture.isNull()) {
+        GridPicture = NewLayer();
+        QPainter painter(&GridPicture);
+        DrawGrid(painter);
+    }
+    return GridPicture;
+}
+
+QByteArray CCFStatic::FurtherCurvesKey() const
+{
+    QByteArray key;
+    const auto add = [&key](const void* data, std::size_t size) { key.append(static_cast<const char*>(data), int(size)); };
+    const int geometry[] = {PlotRect.left(), PlotRect.top(), PlotRect.right(), PlotRect.bottom(), ViewKind};
+    add(geometry, sizeof geometry);
+    if (ViewKind == KindMusic)
+        add(CurProgram.music.data(), MusicBlock::Size);
+    for (int i = 0; i < OutChannelMax; ++i) {
+        if (!CurveShowFlags[std::size_t(i)] || i == ViewChannel)
+            continue;
+        add(&i, sizeof i);
+        add(CurProgram.channels[std::size_t(i)].data(), ChannelBlock::Size);
+    }
+    return key;
+}
+
+const QImage& CCFStatic::FurtherCurvesLayer()
+{
+    QByteArray key = FurtherCurvesKey();
+    if (FurtherPicture.isNull() || key != FurtherPictureKey) {
+        FurtherPictureKey = std::move(key);
+        FurtherPicture = NewLayer();
+        QPainter painter(&FurtherPicture);
+        DrawFurtherCurves(painter);
+    }
+    return FurtherPicture;
+}
+
+void CCFStatic::DrawFurtherCurves(QPainter& painter)
+{
+    painter.setClipRect(ClipRect);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < OutChannelMax; ++i) {
+        if (!CurveShowFlags[std::size_t(i)] || i == ViewChannel)
+            continue;
+        OtherFilter->InitFilter(PlotRect, i, ViewKind);
+        painter.setPen(Pen(ChannelColors[std::size_t(i)], CurveWidth));
+        painter.drawPath(CurveToSplinePath(OtherFilter->CurvePoints, SplineTension, SplineSegments));
+    }
+}
+
+void CCFStatic::DrawGrid(QPainter& painter)
+{
+    painter.setFont(ViewFont);
+    painter.drawPixmap(Scaled(LogoX), Scaled(LogoY), LogoPicture);
+
+    painter.setPen(Pen(GridColor));
+    painter.drawRect(PlotRect);
+    for (int i = 1; i < GridLineCount; ++i)
+        painter.drawLine(GridX[std::size_t(i)], PlotRect.top() + 1, GridX[std::size_t(i)], PlotRect.bottom());
+    const int plotHeight = PlotRect.bottom() - PlotRect.top() + 1;
+    const auto rowY = [&](int j) { return PlotRect.top() + int(plotHeight * GridRowFraction * j); };
+    for (int j = 1; j < GridRowCount; ++j)
+        painter.drawLine(PlotRect.left(), rowY(j), PlotRect.right(), rowY(j));
+
+    painter.setPen(Pen(LabelColor));
+    for (int j = 0; j <= GridRowCount; ++j)
+        painter.drawText(QPoint(AxisLabelX, rowY(j) + AxisLabelBaselineDrop), AxisLabels[std::size_t(j)]);
+    const int plotWidth = PlotRect.width();
+    const int baseline = PlotRect.bottom() - PlotRect.top() + FreqLabelBaselineDrop;
+    for (const FreqLabel& label : FreqLabels)
+        painter.drawText(QPoint(FreqToPosX(label.hz, plotWidth) + label.offset, baseline),
+                         QString::fromLatin1(label.text));
+}
+
+void CCFStatic::DrawCurves()
+{
+    {
+        QPainter painter(this);
+        painter.setClipRect(ClipRect);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Pen(FillColor));
+        painter.setBrush(FillColor);
+        painter.setOpacity(FillOpacity);
+        painter.drawPolygon(CurFilter->FillPolygon.data(), int(CurFilter->FillPolygon.size()), Qt::OddEvenFill);
+    }
+    {
+        QPainter painter(this);
+        painter.drawImage(0, 0, FurtherCurvesLayer());
+    }
+    {
+        QPainter painter(this);
+        painter.setClipRect(ClipRect);
+        painter.setRenderHint(QPainter::Antialiasing);
+        CurvePath = CurveToSplinePath(CurFilter->CurvePoints, SplineTension, SplineSegments);
+        painter.setPen(Pen(CurveColor, CurveWidth));
+        painter.drawPath(CurvePath);
+    }
+    {
+        // The marker stays hidden unless the selected handle is drawn: with
+        // nothing selected, or a band that this channel does not show.
+        MarkerPlaced = false;
+        QPainter painter(this);
+        painter.setFont(ViewFont);
+        if (!HideBands)
+            for (int i = 0; i < ShownBandCount; ++i)
+                DrawHandle(painter, i, i != SelIndex);
+        if (!HideHLP) {
+            DrawHandle(painter, HPIndex, HPIndex != SelIndex);
+            DrawHandle(painter, LPIndex, LPIndex != SelIndex);
+        }
+        if (!MarkerPlaced)
+            Marker->setGeometry(QRect());
+    }
+    if (SelIndex >= 0) {
+        QPainter painter(this);
+        painter.setClipRect(ClipRect);
+        const std::size_t sel = std::size_t(SelIndex);
+        painter.setPen(Pen(InfoTextColor));
+        painter.drawText(CurFilter->LabelRects[sel], Qt::AlignCenter, CurFilter->GetPointInfo(SelIndex));
+        if (SelIndex < HPIndex) {
+            painter.setPen(Pen(CurveColor));
+            painter.drawRect(CurFilter->QLowRects[sel]);
+            painter.drawRect(CurFilter->QHighRects[sel]);
+        }
+    }
+}
+
+void CCFStatic::DrawHandle(QPainter& painter, int index, bool unselected)
+{
+    const QString text = index == HPIndex ? QStringLiteral("H")
+                         : index == LPIndex ? QStringLiteral("L")
+                                            : QString::number(index + 1);
+    const QRectF r = CurFilter->PointRects[std::size_t(index)];
+    if (unselected) {
+        painter.setPen(Pen(PointColor));
+        painter.setBrush(PointColor);
+        painter.drawEllipse(r);
+        painter.setPen(Pen(PointTextColor));
+        painter.drawText(r, Qt::AlignCenter, text);
+        return;
+    }
+    MarkerRect = QRect(int(r.left() - MarkerMargin), int(r.top() - MarkerMargin), int(r.width() + 2 * MarkerMargin),
+                       int(r.height() + 2 * MarkerMargin));
+    MarkerPlaced = true;
+    Marker->SetAnimating(true);
+    Marker->setGeometry(MarkerRect);
+    Marker->SetText(text);
+}

@@ -1,0 +1,126 @@
+#pragma once
+// The EQ curve view: the summed response of the selected output channel's
+// crossover and EQ bands over a grid, the curves of further channels switched
+// on with the curve toggles, and the draggable band, bandwidth and crossover
+// handles. Every computation and every write of the image goes through its two
+// EQFilter objects; the view hit-tests, draws and reports each edit.
+
+#include <QByteArray>
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QLabel>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+
+#include <array>
+
+#include "model/ParamImage.h"
+
+class Circlewidget;
+class EQFilter;
+class QPainter;
+
+class CCFStatic : public QLabel {
+    Q_OBJECT
+
+public:
+    static constexpr int GridLineCount = 27;   // 20..100, 200..1000, 2000..10000 Hz
+    static constexpr int AxisLabelCount = 9;   // +12 .. -12 dB, 3 dB apart
+    static constexpr int ChannelColorCount = 16;
+
+    explicit CCFStatic(QWidget* parent = nullptr);
+
+    // The view's own geometry rectangle, the kind (KindOutput; KindMusic would
+    // show the music block) and the selected channel.
+    void SetPlotArea(int left, int top, int right, int bottom, int kind, int channel);
+    // After every change of the selected channel's data: reloads it and
+    // selects handle sel (a band, 31/32 the crossover points, -1 none).
+    void RefreshCurve(int sel);
+    // Like RefreshCurve, but keeps the plot mapping.
+    void RefreshFilter(int sel);
+    // Graphic-EQ mode: a band drag keeps the frequency; reset also resets the EQ.
+    void SetGEQMode(bool geq, bool reset);
+    void ResetEQ();
+    // false bypasses the channel's EQ, true restores it.
+    void SetEQByPass(bool restore);
+    // Band info texts show the gain as "0.0".
+    void SetBypassShown(bool on);
+    bool IsBypassShown() const;
+    void ClearHover();
+    void SetHideBands(bool hide);
+    void SetHideHLP(bool hide);
+    void EmitEQChanged(int index);
+
+    int SelectedHandle() const { return SelIndex; }
+    int HoveredHandle() const { return HoverIndex; }
+    const EQFilter& Filter() const { return *CurFilter; }
+    const Circlewidget& SelectionMarker() const { return *Marker; }
+    QRect PlotArea() const { return PlotRect; }
+
+signals:
+    // A press on a handle or a drag step that changed the image; index is the
+    // band, or 31/32 for the high-pass/low-pass point. updateEQMap is always
+    // false here: the view has redrawn itself already.
+    void eqChanged(int index, bool updateEQMap);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void DrawGrid(QPainter& painter);
+    void DrawCurves();
+    void DrawFurtherCurves(QPainter& painter);
+    // The grid and the further channels' curves do not change while the
+    // selected channel is dragged: each is drawn into a layer of its own and
+    // drawn again only when what it shows changed.
+    const QImage& GridLayer();
+    const QImage& FurtherCurvesLayer();
+    QByteArray FurtherCurvesKey() const;
+    QImage NewLayer() const;
+    void DrawHandle(QPainter& painter, int index, bool unselected);
+    // The handle under p, -1 none, and the cursor it shows: bands first,
+    // then the crossover points, which win where they overlap a band's handles.
+    int HandleAt(QPoint p, Qt::CursorShape* cursor) const;
+    int BandAt(QPoint p, Qt::CursorShape* cursor) const;
+    bool IsHandle(int index) const;
+    const HLPItem& ViewHLP() const;
+    void SetUpGrid();
+
+    int SelIndex = -1;
+    int ViewKind = 0;
+    std::array<int, GridLineCount> GridFreqs{};
+    std::array<int, GridLineCount> GridX{};
+    EQFilter* CurFilter;
+    EQFilter* OtherFilter;
+    Circlewidget* Marker;
+    QRect PlotRect;
+    QRect ClipRect;
+    int ViewWidth = 0;
+    int ViewHeight = 0;
+    QFont ViewFont;
+    QPixmap LogoPicture;
+    QRect MarkerRect;
+    bool MarkerPlaced = false;
+    std::array<QString, AxisLabelCount> AxisLabels;
+    QPainterPath CurvePath;
+    int HoverIndex = -1;
+    bool DragChanged = false;
+    bool GEQMode = false;
+    bool HideBands = false;
+    bool HideHLP = false;
+    int ViewChannel = 0;
+    int ShownBandCount = 0;
+    int HPIndex = 0;
+    int LPIndex = 0;
+    std::array<QColor, ChannelColorCount> ChannelColors;
+
+    QImage GridPicture;
+    QImage FurtherPicture;
+    QByteArray FurtherPictureKey;
+};

@@ -1,0 +1,263 @@
+#include "mainwindow/panels/CH_OutRoute.h"
+
+#include "ui_CH_OutRoute.h"
+
+#include <QVector>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "controls/SetLanguage.h"
+#include "model/GlobalConfig.h"
+#include "model/ImageGlobals.h"
+#include "model/ImageLock.h"
+
+namespace {
+// Gain words: 0 switches the channel off ("OFF"), 600 is 0 dB, ten steps per dB.
+constexpr int GainMin = 0;
+constexpr int GainMax = 600;
+constexpr double GainStepsPerDB = 10;
+constexpr double GainZeroDBWord = 600;
+// Delay in samples of 1/48 ms; the box shows the top sample as this many ms.
+constexpr int DelayMin = 0;
+constexpr int DelayMax = 259;
+constexpr double DelayMaxMs = 5.396;
+
+constexpr int GainSliderMargins[] = {2, 3, 0, 3};    // left, top, right, bottom
+constexpr int DelaySliderMargins[] = {2, 1, 1, 0};
+
+ChannelSettings& SettingsOf(int channel)
+{
+    return CurProgram.channels[std::size_t(channel)].settings;
+}
+
+// The processor's words are read as signed, so a stray large word shows as out of range below.
+int GainOf(int channel)
+{
+    return std::int16_t(SettingsOf(channel).gain());
+}
+
+int DelayOf(int channel)
+{
+    return std::int16_t(SettingsOf(channel).delay());
+}
+}
+
+CH_OutRoute::CH_OutRoute(QWidget* parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::CH_OutRoute>())
+{
+    ui->setupUi(this);
+    InitControls();
+    connect(ui->QSpin_CH_Gain, &NumSpin::spinValue_Changed, this, &CH_OutRoute::On_Change_GainToSlider);
+    connect(ui->QSlider_Gain, &PixmapSlider::valueChanged, this, &CH_OutRoute::On_Change_GainToSpin);
+    connect(ui->QB_CH_TypeName, &CH_Map_Button::CHTypeChanged, this, &CH_OutRoute::On_CHType_Changed);
+    connect(ui->QSpin_CH_Delay, &NumSpin::spinValue_Changed, this, &CH_OutRoute::On_SPDelay_Changed);
+    connect(ui->QSlider_Delay, &PixmapSlider::valueChanged, this, &CH_OutRoute::On_SliderDelay_Changed);
+}
+
+CH_OutRoute::~CH_OutRoute() = default;
+
+void CH_OutRoute::InitControls()
+{
+    UpdatePolarityPixmaps();
+    ui->QCH_B_Mute->setPixmaps(ThemeOutputPath + "MUTENormal", ThemeOutputPath + "MUTEFocus",
+                               ThemeOutputPath + "MUTESel", ThemeOutputPath + "MUTESelFocus", QString(), QString());
+
+    NumSpin* gain = ui->QSpin_CH_Gain;
+    gain->setSpinType(SpinTypeChannelVolume, false);
+    gain->setSpinRange(GainMin, GainMax);
+    gain->setSpinScale(GainStepsPerDB);
+    gain->setSpinOffset(GainZeroDBWord);
+    gain->setSpecialValueText(tr("关闭"));
+
+    PixmapSlider* gainSlider = ui->QSlider_Gain;
+    gainSlider->setRange(GainMin, GainMax);
+    gainSlider->setGroovePixmaps(ThemeOutputPath + "Out_Gain_Back", ThemeOutputPath + "Out_Gain_Back");
+    gainSlider->setHandlePixmaps(ThemeOutputPath + "Out_Gain_Thumb", ThemeOutputPath + "Out_GainFocus_Thumb");
+    gainSlider->setMargins(GainSliderMargins[0], GainSliderMargins[1], GainSliderMargins[2], GainSliderMargins[3]);
+    gainSlider->setLinkSpin(gain, true);
+
+    NumSpin* delay = ui->QSpin_CH_Delay;
+    delay->maxDisplayValue = DelayMaxMs;
+    delay->setSpinRange(DelayMin, DelayMax);
+    delay->setSpinType(DelayUnit, false);
+
+    PixmapSlider* delaySlider = ui->QSlider_Delay;
+    delaySlider->setRange(DelayMin, DelayMax);
+    delaySlider->setGroovePixmaps(ThemeOutputPath + "Out_Delay_Back", ThemeOutputPath + "Out_Delay_Back");
+    delaySlider->setHandlePixmaps(ThemeOutputPath + "Out_Delay_Thumb", ThemeOutputPath + "Out_DelayFocus_Thumb");
+    delaySlider->setMargins(DelaySliderMargins[0], DelaySliderMargins[1], DelaySliderMargins[2],
+                            DelaySliderMargins[3]);
+    delaySlider->setLinkSpin(delay, true);
+}
+
+void CH_OutRoute::UpdatePolarityPixmaps()
+{
+    const bool chinese = CurLanguage == LanguageChinese;
+    const QString& dir = ThemeOutputPath;
+    if (chinese)
+        ui->QCH_B_Pharse->setPixmaps(dir + "Pol_Normal", dir + "Pol_Focus", dir + "Pol_Sel", dir + "Pol_SelFocus",
+                                     QString(), QString());
+    else
+        ui->QCH_B_Pharse->setPixmaps(dir + "EN_Pol_Normal", dir + "EN_Pol_Focus", dir + "EN_Sel_Pol_Normal",
+                                     dir + "EN_Sel_Pol_Focus", QString(), QString());
+}
+
+void CH_OutRoute::SetRouteID(int channel)
+{
+    routeID_ = channel;
+    if (channel == CurOutCH)
+        ui->QButton_CH->setBtnChecked(true);
+    const QString base = ThemePath + "CH_TypeName/";
+    const QString number = QString::number(channel + 1);
+    ui->QButton_CH->setPixmaps(base + "CHTypeName_Normal_" + number, base + "CHTypeName_Focus_" + number,
+                               base + "CHTypeName_Sel_" + number, QString(), QString(), QString());
+    ui->QB_CH_TypeName->SetChannel(channel);
+}
+
+void CH_OutRoute::UpdateRouteControls()
+{
+    const ChannelSettings& settings = SettingsOf(routeID_);
+    ui->QCH_B_Pharse->setBtnChecked(settings.phase() != 0);
+    ui->QCH_B_Mute->setBtnChecked(settings.outOn() == 0);
+    const int gain = GainOf(routeID_);
+    ui->QSpin_CH_Gain->setSpinValue(gain);
+    ui->QSlider_Gain->setValue(gain, false);
+    ui->QB_CH_TypeName->UpdateCHTypeText();
+    const int delay = DelayOf(routeID_);
+    ui->QSpin_CH_Delay->setSpinValue(delay);
+    ui->QSlider_Delay->setValue(delay, false);
+}
+
+void CH_OutRoute::UpdateDelayUnit()
+{
+    ui->QSpin_CH_Delay->setSpinType(DelayUnit, false);
+    ui->QSpin_CH_Delay->setSpinValue(DelayOf(routeID_));
+}
+
+void CH_OutRoute::SetSelected(bool selected)
+{
+    ui->QButton_CH->setBtnChecked(selected);
+    update();
+}
+
+void CH_OutRoute::SetCHMapLocked(bool locked)
+{
+    ui->QB_CH_TypeName->SetMapLocked(locked);
+}
+
+void CH_OutRoute::UpdateCHTypeButton()
+{
+    ui->QB_CH_TypeName->UpdateCHTypeText();
+}
+
+void CH_OutRoute::ChangeLanguage()
+{
+    ui->QB_CH_TypeName->ChangeLanguage();
+    ui->QSpin_CH_Gain->setSpecialValueText(tr("关闭"));
+    UpdatePolarityPixmaps();
+}
+
+void CH_OutRoute::on_QButton_CH_clicked()
+{
+    emit selectOutputChannel(routeID_);
+}
+
+void CH_OutRoute::on_QCH_B_Pharse_clicked()
+{
+    const bool inverted = ui->QCH_B_Pharse->isBtnChecked();
+    {
+        ImageLock lock;
+        SettingsOf(routeID_).setPhase(inverted ? 0 : 1);
+    }
+    ui->QCH_B_Pharse->setBtnChecked(!inverted);
+}
+
+void CH_OutRoute::on_QCH_B_Mute_clicked()
+{
+    // A lit mute button switches the output back on.
+    const bool muted = ui->QCH_B_Mute->isBtnChecked();
+    {
+        ImageLock lock;
+        SettingsOf(routeID_).setOutOn(muted ? 1 : 0);
+    }
+    ui->QCH_B_Mute->setBtnChecked(!muted);
+}
+
+void CH_OutRoute::On_Change_GainToSlider(int m_Gain)
+{
+    if (!StoreGain(m_Gain))
+        return;
+    ui->QSlider_Gain->setValue(m_Gain, false);
+    ApplyGainToLinked();
+}
+
+void CH_OutRoute::On_Change_GainToSpin(int m_Gain)
+{
+    if (!StoreGain(m_Gain))
+        return;
+    // The box's own setValue: it reports nothing back.
+    ui->QSpin_CH_Gain->setValue(m_Gain);
+    ApplyGainToLinked();
+}
+
+bool CH_OutRoute::StoreGain(int gain)
+{
+    const int old = GainOf(routeID_);
+    if (gain == old)
+        return false;
+    gainDelta_ = gain - old;
+    ImageLock lock;
+    SettingsOf(routeID_).setGain(std::uint16_t(gain));
+    return true;
+}
+
+void CH_OutRoute::ApplyGainToLinked()
+{
+    QVector<int> moved;
+    {
+        ImageLock lock;
+        SettingsOf(routeID_).setOutOn(1);
+        const int group = LinkGroupID[std::size_t(routeID_)];
+        for (int channel = 0; channel < OutChannelMax; ++channel) {
+            if (channel == routeID_ || LinkGroupID[std::size_t(channel)] != group)
+                continue;
+            ChannelSettings& linked = SettingsOf(channel);
+            linked.setGain(std::uint16_t(std::clamp(GainOf(channel) + gainDelta_, GainMin, GainMax)));
+            linked.setOutOn(1);
+            moved.append(channel);
+        }
+    }
+    ui->QCH_B_Mute->setBtnChecked(false);
+    for (int channel : moved)
+        emit update_LinkCHGain(channel);
+}
+
+void CH_OutRoute::On_CHType_Changed()
+{
+    if (routeID_ == CurOutCH)
+        emit updateAllControls(true);
+}
+
+void CH_OutRoute::On_SPDelay_Changed(int nDelay)
+{
+    if (nDelay == DelayOf(routeID_))
+        return;
+    {
+        ImageLock lock;
+        SettingsOf(routeID_).setDelay(std::uint16_t(nDelay));
+    }
+    ui->QSlider_Delay->setValue(nDelay, false);
+}
+
+void CH_OutRoute::On_SliderDelay_Changed(int nDelay)
+{
+    if (nDelay == DelayOf(routeID_))
+        return;
+    {
+        ImageLock lock;
+        SettingsOf(routeID_).setDelay(std::uint16_t(nDelay));
+    }
+    ui->QSpin_CH_Delay->setSpinValue(nDelay);
+}

@@ -1,0 +1,365 @@
+#include "mainwindow/panels/HLP_Dlg.h"
+
+#include "controls/ComBoxBtn.h"
+#include "controls/NumSpin.h"
+#include "controls/PixmapSlider.h"
+#include "controls/SetLanguage.h"
+#include "model/GlobalConfig.h"
+#include "model/ImageGlobals.h"
+#include "model/ImageLock.h"
+#include "model/Units.h"
+#include "ui_HLP_Dlg.h"
+
+#include <QSignalBlocker>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+constexpr int MinFreqHz = 20;
+constexpr int MaxFreqHz = 20000;
+constexpr int GuardMs = 1000;
+constexpr int DialMarginLeft = 3;
+constexpr int SlowSlopeChannels = 4;   // outputs 1 to 4 offer two slopes, 5 and 6 four
+constexpr int SlopeOf6dB = 0;
+constexpr float ChineseTypeFontPx = 12;
+constexpr float OtherTypeFontPx = 10;
+constexpr int FontPxDigits = 6;
+constexpr int LowPassFloorWord = 0;      // item 35 bytes 0..1
+constexpr int HighPassCeilingWord = 1;   // item 35 bytes 2..3
+const QStringList ShortSlopes{QStringLiteral("6dB/Oct"), QStringLiteral("12dB/Oct")};
+const QStringList LongSlopes{QStringLiteral("6dB/Oct"), QStringLiteral("12dB/Oct"), QStringLiteral("18dB/Oct"),
+                             QStringLiteral("24dB/Oct")};
+
+int Signed(std::uint16_t word)
+{
+    return std::int16_t(word);
+}
+
+ChannelBlock& CurrentChannel()
+{
+    return CurProgram.channels[std::size_t(std::clamp(CurOutCH, 0, OutChannelMax - 1))];
+}
+
+int StoredFreq(const HLPItem& h, bool high)
+{
+    return Signed(high ? h.hpFreq() : h.lpFreq());
+}
+
+int StoredType(const HLPItem& h, bool high)
+{
+    return high ? h.hpType() : h.lpType();
+}
+
+int StoredSlope(const HLPItem& h, bool high)
+{
+    return high ? h.hpSlope() : h.lpSlope();
+}
+
+bool SwitchSet(const ChannelItem35& s, bool high)
+{
+    return (high ? s.hpSwitch() : s.lpSwitch()) != 0;
+}
+
+bool IsEntry(const ComBoxBtn* box, int index)
+{
+    return index >= 0 && index < box->count();
+}
+}
+
+HLP_Dlg::HLP_Dlg(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::HLP_Dlg>())
+{
+    ui->setupUi(this);
+    InitControls();
+}
+
+HLP_Dlg::~HLP_Dlg() = default;
+
+void HLP_Dlg::InitControls()
+{
+    guard = false;
+    highPass = false;
+    for (const bool high : {true, false}) {
+        const FilterControls c = Controls(high);
+        c.dial->setGroovePixmaps(ThemeOutputPath + "HLP_Freq_BK", ThemeOutputPath + "HLP_Freq_BK");
+        c.dial->setHandlePixmaps(ThemeOutputPath + "Out_Gain_Thumb", ThemeOutputPath + "Out_GainFocus_Thumb");
+        c.dial->setRange(0, HLPFreqCount - 1);
+        c.dial->setMargins(DialMarginLeft, 0, 0, 0);
+        c.dial->setLinkSpin(c.freq, true);
+        connect(c.dial, &PixmapSlider::valueChanged, this,
+                high ? &HLP_Dlg::SLOT_HiDialFreq_Changed : &HLP_Dlg::SLOT_LoDialFreq_Changed);
+    }
+    for (ComBoxBtn* box : {ui->QComBox_HiType, ui->QComBox_HiOct, ui->QComBox_LoType, ui->QComBox_LoOct})
+        box->setPixmaps(ThemePath + "HLP/Com_Btn_Normal", ThemePath + "HLP/Com_Btn_Focus");
+    for (const bool high : {true, false}) {
+        NumSpin* box = Controls(high).freq;
+        box->setSpinRange(MinFreqHz, MaxFreqHz);
+        box->setSpinType(SpinTypeHLFreq, false);
+        connect(box, &NumSpin::spinValue_Changed, this,
+                high ? &HLP_Dlg::SLOT_HiFreq_SpinChanged : &HLP_Dlg::SLOT_LoFreq_SpinChanged);
+    }
+}
+
+HLP_Dlg::FilterControls HLP_Dlg::Controls(bool high) const
+{
+    if (high)
+        return {ui->QComBox_HiType, ui->QComBox_HiOct, ui->QDial_Hi_Freq, ui->QSP_Hi_Freq};
+    return {ui->QComBox_LoType, ui->QComBox_LoOct, ui->QDial_Lo_Freq, ui->QSP_Lo_Freq};
+}
+
+// The low-pass panel shows its controls where the high-pass ones were designed.
+void HLP_Dlg::SetPassKind(bool high)
+{
+    highPass = high;
+    if (highPass)
+        return;
+    const FilterControls hi = Controls(true);
+    const FilterControls lo = Controls(false);
+    lo.slope->setGeometry(hi.slope->geometry());
+    lo.type->setGeometry(hi.type->geometry());
+    lo.dial->setGeometry(hi.dial->geometry());
+    lo.freq->setGeometry(hi.freq->geometry());
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->QBtn_Hi_ButterW, ui->QBtn_Hi_Bessel, ui->QBtn_Hi_LinkRil,
+                                                      hi.slope, hi.type, hi.dial, hi.freq})
+        w->hide();
+    ui->Qlabel_HiType_Text->setText(tr("低通类型"));
+    ui->Qlabel_HiOct_Text->setText(tr("低通斜率"));
+    ui->Qlabel_HiFreq_Text->setText(tr("低通频率"));
+}
+
+void HLP_Dlg::UpdateHLPControls()
+{
+    const ChannelBlock& channel = CurrentChannel();
+    const HLPItem& h = channel.hlp;
+    const FilterControls c = Controls(highPass);
+    const bool switched = SwitchSet(channel.item35, highPass);
+    const int freq = StoredFreq(h, highPass);
+    c.freq->setSpinValue(freq);
+    {
+        const QSignalBlocker blocker(c.slope);
+        c.slope->setCurrentIndex(switched ? -1 : StoredSlope(h, highPass));
+    }
+    c.dial->setEnabled(!switched);
+    c.freq->setEnabled(!switched);
+    c.dial->setValue(GetHLPFreqIndex(freq), false);
+    ShowTypeBox(highPass);
+}
+
+void HLP_Dlg::StartGuard()
+{
+    guard = true;
+    QTimer::singleShot(GuardMs, this, [this] { guard = false; });
+}
+
+void HLP_Dlg::UpdateSlopeItems()
+{
+    StartGuard();
+    const QStringList& slopes = CurOutCH >= SlowSlopeChannels ? LongSlopes : ShortSlopes;
+    for (ComBoxBtn* box : {ui->QComBox_HiOct, ui->QComBox_LoOct}) {
+        const QSignalBlocker blocker(box);
+        box->clear();
+        box->addItems(slopes);
+    }
+    const float px = (CurLanguage == LanguageChinese ? ChineseTypeFontPx : OtherTypeFontPx) * ScaleFactor;
+    const QString style = QStringLiteral("background:transparent;padding:0px;margin:0px;font-size:") +
+                          QString::number(double(px), 'g', FontPxDigits) + QStringLiteral("px;");
+    ui->QComBox_HiType->setStyleSheet(style);
+    ui->QComBox_LoType->setStyleSheet(style);
+    UpdateHLPControls();
+}
+
+void HLP_Dlg::ChangeLanguage()
+{
+    StartGuard();
+    ui->retranslateUi(this);
+    UpdateSlopeItems();
+    SetPassKind(highPass);
+    ShowTypeBox(highPass);
+}
+
+void HLP_Dlg::FocusFreqBox()
+{
+    Controls(highPass).freq->setFocus(Qt::OtherFocusReason);
+}
+
+// A 6 dB/oct filter has no type to choose.
+void HLP_Dlg::ShowTypeBox(bool high)
+{
+    const HLPItem& h = CurrentChannel().hlp;
+    ComBoxBtn* box = Controls(high).type;
+    const QSignalBlocker blocker(box);
+    if (StoredSlope(h, high) == SlopeOf6dB) {
+        box->setEditText(tr("空"));
+        box->setEnabled(false);
+    } else {
+        box->setCurrentIndex(StoredType(h, high));
+        box->setEnabled(true);
+    }
+}
+
+// Item 35's words come from the processor unchecked, so every limit is kept
+// within the range a crossover frequency may have.
+int HLP_Dlg::FreqLimit(bool high) const
+{
+    const ChannelBlock& channel = CurrentChannel();
+    const bool otherSwitched = SwitchSet(channel.item35, !high);
+    const int limit = otherSwitched ? Signed(channel.item35.value(high ? HighPassCeilingWord : LowPassFloorWord))
+                                    : StoredFreq(channel.hlp, !high);
+    return std::clamp(limit, MinFreqHz, MaxFreqHz);
+}
+
+void HLP_Dlg::WriteToLinkGroup(const std::function<void(HLPItem&)>& write)
+{
+    const int current = std::clamp(CurOutCH, 0, OutChannelMax - 1);
+    ImageLock lock;
+    write(CurProgram.channels[std::size_t(current)].hlp);
+    for (int i = 0; i < OutChannelMax; ++i) {
+        if (i != current && LinkGroupID[std::size_t(i)] == LinkGroupID[std::size_t(current)])
+            write(CurProgram.channels[std::size_t(i)].hlp);
+    }
+}
+
+void HLP_Dlg::CommitFreq(bool high, int hz, bool fromDial)
+{
+    if (hz == StoredFreq(CurrentChannel().hlp, high))
+        return;
+    const FilterControls c = Controls(high);
+    const int limit = FreqLimit(high);
+    if (high ? hz > limit : hz < limit) {
+        hz = limit;
+        if (fromDial)
+            c.dial->setValue(GetHLPFreqIndex(limit), false);
+        else
+            c.freq->setSpinValue(limit);
+    }
+    const auto word = std::uint16_t(hz);
+    WriteToLinkGroup([high, word](HLPItem& h) { high ? h.setHpFreq(word) : h.setLpFreq(word); });
+    if (fromDial)
+        c.freq->setSpinValue(hz);
+    else
+        c.dial->setValue(GetHLPFreqIndex(hz), false);
+    emit hlpChanged(high ? HighPassChanged : LowPassChanged);
+}
+
+void HLP_Dlg::SLOT_HiFreq_SpinChanged(int mHifreq)
+{
+    if (highPass)
+        CommitFreq(true, mHifreq, false);
+}
+
+void HLP_Dlg::SLOT_LoFreq_SpinChanged(int mLoFreq)
+{
+    if (!highPass)
+        CommitFreq(false, mLoFreq, false);
+}
+
+void HLP_Dlg::SLOT_HiDialFreq_Changed(int mHiFreq)
+{
+    if (highPass)
+        CommitFreq(true, HLPFreqList[std::size_t(std::clamp(mHiFreq, 0, HLPFreqCount - 1))], true);
+}
+
+void HLP_Dlg::SLOT_LoDialFreq_Changed(int mLoFreq)
+{
+    if (!highPass)
+        CommitFreq(false, HLPFreqList[std::size_t(std::clamp(mLoFreq, 0, HLPFreqCount - 1))], true);
+}
+
+void HLP_Dlg::ChooseType(bool high, int index)
+{
+    if (!guard && IsEntry(Controls(high).type, index))
+        SetType(high, index);
+}
+
+void HLP_Dlg::ChooseSlope(bool high, int index)
+{
+    if (guard || !IsEntry(Controls(high).slope, index) || index == StoredSlope(CurrentChannel().hlp, high))
+        return;
+    const auto slope = Byte(index);
+    WriteToLinkGroup([high, slope](HLPItem& h) { high ? h.setHpSlope(slope) : h.setLpSlope(slope); });
+    ShowTypeBox(high);
+    emit hlpChanged(high ? HighPassChanged : LowPassChanged);
+}
+
+void HLP_Dlg::on_QComBox_LoType_currentIndexChanged(int index)
+{
+    ChooseType(false, index);
+}
+
+void HLP_Dlg::on_QComBox_HiType_currentIndexChanged(int index)
+{
+    ChooseType(true, index);
+}
+
+void HLP_Dlg::on_QComBox_HiOct_currentIndexChanged(int index)
+{
+    ChooseSlope(true, index);
+}
+
+void HLP_Dlg::on_QComBox_LoOct_currentIndexChanged(int index)
+{
+    ChooseSlope(false, index);
+}
+
+void HLP_Dlg::SetType(bool high, int type)
+{
+    if (type == StoredType(CurrentChannel().hlp, high))
+        return;
+    const auto code = Byte(type);
+    WriteToLinkGroup([high, code](HLPItem& h) { high ? h.setHpType(code) : h.setLpType(code); });
+    emit hlpChanged(high ? HighPassChanged : LowPassChanged);
+}
+
+void HLP_Dlg::SetHPType(int type)
+{
+    SetType(true, type);
+}
+
+void HLP_Dlg::SetLPType(int type)
+{
+    SetType(false, type);
+}
+
+void HLP_Dlg::CheckTypeButton(QPushButton* clicked, std::initializer_list<QPushButton*> group)
+{
+    for (QPushButton* button : group)
+        button->setChecked(button == clicked);
+}
+
+void HLP_Dlg::on_QBtn_Hi_ButterW_clicked()
+{
+    CheckTypeButton(ui->QBtn_Hi_ButterW, {ui->QBtn_Hi_ButterW, ui->QBtn_Hi_Bessel, ui->QBtn_Hi_LinkRil});
+    SetHPType(HLPItem::TypeButterworth);
+}
+
+void HLP_Dlg::on_QBtn_Hi_Bessel_clicked()
+{
+    CheckTypeButton(ui->QBtn_Hi_Bessel, {ui->QBtn_Hi_ButterW, ui->QBtn_Hi_Bessel, ui->QBtn_Hi_LinkRil});
+    SetHPType(HLPItem::TypeBessel);
+}
+
+void HLP_Dlg::on_QBtn_Hi_LinkRil_clicked()
+{
+    CheckTypeButton(ui->QBtn_Hi_LinkRil, {ui->QBtn_Hi_ButterW, ui->QBtn_Hi_Bessel, ui->QBtn_Hi_LinkRil});
+    SetHPType(HLPItem::TypeLinkwitzRiley);
+}
+
+void HLP_Dlg::on_QBtn_Lo_ButterW_clicked()
+{
+    CheckTypeButton(ui->QBtn_Lo_ButterW, {ui->QBtn_Lo_ButterW, ui->QBtn_Lo_Bessel, ui->QBtn_Lo_LinkRil});
+    SetLPType(HLPItem::TypeButterworth);
+}
+
+void HLP_Dlg::on_QBtn_Lo_Bessel_clicked()
+{
+    CheckTypeButton(ui->QBtn_Lo_Bessel, {ui->QBtn_Lo_ButterW, ui->QBtn_Lo_Bessel, ui->QBtn_Lo_LinkRil});
+    SetLPType(HLPItem::TypeBessel);
+}
+
+void HLP_Dlg::on_QBtn_Lo_LinkRil_clicked()
+{
+    CheckTypeButton(ui->QBtn_Lo_LinkRil, {ui->QBtn_Lo_ButterW, ui->QBtn_Lo_Bessel, ui->QBtn_Lo_LinkRil});
+    SetLPType(HLPItem::TypeLinkwitzRiley);
+}

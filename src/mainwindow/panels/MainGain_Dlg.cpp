@@ -1,0 +1,166 @@
+#include "mainwindow/panels/MainGain_Dlg.h"
+
+#include "ui_MainGain_Dlg.h"
+
+#include "model/GlobalConfig.h"
+#include "model/ImageGlobals.h"
+#include "model/ImageLock.h"
+
+#include <QSignalBlocker>
+
+namespace {
+constexpr int MasterVolumeMin = 0;
+constexpr int MasterVolumeMax = 66;
+constexpr int MasterVolumeStep = 1;
+constexpr int MasterVolumeZeroDB = 60;
+// Sources 0..3 have a master volume the panel edits (SysData.MainGain byte 2 + source).
+constexpr int EditableSourceCount = 4;
+constexpr int LanguageGuardMs = 500;
+constexpr Byte MasterOutputOn = 1;
+constexpr int GrooveMarginLeft = 3;
+constexpr int GrooveMarginTop = 6;
+constexpr int GrooveMarginRight = 0;
+constexpr int GrooveMarginBottom = 5;
+
+bool IsEditableSource(int source) { return source >= 0 && source < EditableSourceCount; }
+
+int UnitIndex(int unit) { return unit - DelayUnitMs; }
+}
+
+MainGain_Dlg::MainGain_Dlg(QWidget* parent)
+    : QWidget(parent), ui_(new Ui::MainGain_Dlg)
+{
+    ui_->setupUi(this);
+    languageGuardTimer_.setSingleShot(true);
+    languageGuardTimer_.setInterval(LanguageGuardMs);
+    connect(&languageGuardTimer_, &QTimer::timeout, this, [this] { languageGuard_ = false; });
+    InitControls();
+    connect(ui_->QSlider_Gain, &PixmapSlider::valueChanged, this, &MainGain_Dlg::SLOT_UpdateGainToEdit);
+    connect(ui_->QSP_Gain, &NumSpin::spinValue_Changed, this, &MainGain_Dlg::SLOT_UpdateGainToSlider);
+    connect(ui_->QBtn_GainAdd, &CustomButton::mouseClicked, this, &MainGain_Dlg::SLOT_GainAdd_clicked);
+    connect(ui_->QBtn_GainRedu, &CustomButton::mouseClicked, this, &MainGain_Dlg::SLOT_GainRedu_clicked);
+}
+
+MainGain_Dlg::~MainGain_Dlg()
+{
+    delete ui_;
+}
+
+void MainGain_Dlg::InitControls()
+{
+    NumSpin* box = ui_->QSP_Gain;
+    box->setSpecialValueText(tr("关闭"));
+    box->setSpinRange(MasterVolumeMin, MasterVolumeMax);
+    box->setSpinType(SpinTypeMasterVolume, false);
+    box->setSpinScale(MasterVolumeStep);
+    box->setSpinOffset(MasterVolumeZeroDB);
+
+    PixmapSlider* slider = ui_->QSlider_Gain;
+    slider->setGroovePixmaps(ThemeOutputPath + QStringLiteral("MainVol_Back"), ThemeOutputPath + QStringLiteral("MainVol_Back"));
+    slider->setHandlePixmaps(ThemeOutputPath + QStringLiteral("Out_Gain_Thumb"),
+                             ThemeOutputPath + QStringLiteral("Out_GainFocus_Thumb"));
+    slider->setMargins(GrooveMarginLeft, GrooveMarginTop, GrooveMarginRight, GrooveMarginBottom);
+    slider->setRange(MasterVolumeMin, MasterVolumeMax);
+
+    // Checked means the output is on, so the lit mute pictures are the unchecked ones.
+    ui_->QButton_GainMute->setPixmaps(ThemeOutputPath + QStringLiteral("MUTESel"), ThemeOutputPath + QStringLiteral("MUTESelFocus"),
+                                      ThemeOutputPath + QStringLiteral("MUTENormal"), ThemeOutputPath + QStringLiteral("MUTEFocus"),
+                                      QString(), QString());
+
+    ui_->QCombox_DelayUint->setPixmaps(ThemePublicPath + QStringLiteral("InputSouce_Normal"),
+                                       ThemePublicPath + QStringLiteral("InputSouce_Focus"));
+    ui_->QCombox_DelayUint->setCurrentIndex(UnitIndex(DelayUnit));
+}
+
+void MainGain_Dlg::UpdateGainControls()
+{
+    int volume = 0;
+    bool outputOn = false;
+    {
+        ImageLock lock;
+        const int source = CurSysData.inputSource();
+        if (IsEditableSource(source))
+            volume = CurSysData.mainGain(source);
+        outputOn = CurSysData.masterMute() != 0;
+    }
+    ui_->QSlider_Gain->setValue(volume, false);
+    ui_->QSP_Gain->setSpinValue(volume);
+    ui_->QButton_GainMute->setBtnChecked(outputOn);
+}
+
+void MainGain_Dlg::SetMainGain(int volume)
+{
+    emit setBusyFlag();
+    bool switchedOn = false;
+    {
+        ImageLock lock;
+        const int source = CurSysData.inputSource();
+        if (IsEditableSource(source)) {
+            if (volume == CurSysData.mainGain(source))
+                return;
+            CurSysData.setMainGain(source, Byte(volume));
+        }
+        // Changing the volume switches the output on; with no volume to change, only a real volume does.
+        if (CurSysData.masterMute() == 0 && (IsEditableSource(source) || volume != 0)) {
+            CurSysData.setMasterMute(MasterOutputOn);
+            switchedOn = true;
+        }
+    }
+    if (switchedOn)
+        ui_->QButton_GainMute->setBtnChecked(true);
+}
+
+void MainGain_Dlg::SLOT_UpdateGainToEdit(int mGain)
+{
+    SetMainGain(mGain);
+    ui_->QSP_Gain->setSpinValue(mGain);
+}
+
+void MainGain_Dlg::SLOT_UpdateGainToSlider(int mGain)
+{
+    SetMainGain(mGain);
+    ui_->QSlider_Gain->setValue(mGain, false);
+}
+
+void MainGain_Dlg::on_QButton_GainMute_clicked()
+{
+    emit setBusyFlag();
+    const bool wasOn = ui_->QButton_GainMute->isBtnChecked();
+    {
+        ImageLock lock;
+        CurSysData.setMasterMute(wasOn ? 0 : MasterOutputOn);
+    }
+    ui_->QButton_GainMute->setBtnChecked(!wasOn);
+}
+
+void MainGain_Dlg::SLOT_GainRedu_clicked()
+{
+    ui_->QSlider_Gain->stepRedu();
+}
+
+void MainGain_Dlg::SLOT_GainAdd_clicked()
+{
+    ui_->QSlider_Gain->stepAdd();
+}
+
+void MainGain_Dlg::ChangeLanguage()
+{
+    languageGuard_ = true;
+    languageGuardTimer_.start();
+    ui_->QBtn_GainRedu->setText(QString());
+    ui_->QBtn_GainAdd->setText(QString());
+    ui_->Qlabel_Func_Text->setText(tr("主音量"));
+    ui_->QCombox_DelayUint->clear();
+    ui_->QCombox_DelayUint->addItems({tr("毫秒"), tr("厘米"), tr("英寸")});
+    ui_->QLabel_DelayUint->setText(tr("单位"));
+    ui_->QSP_Gain->setSpecialValueText(tr("关闭"));
+    ui_->QCombox_DelayUint->setCurrentIndex(UnitIndex(DelayUnit));
+}
+
+void MainGain_Dlg::on_QCombox_DelayUint_currentIndexChanged(int index)
+{
+    if (index == UnitIndex(DelayUnit) || languageGuard_)
+        return;
+    DelayUnit = index + DelayUnitMs;
+    emit updateDelayUnit();
+}

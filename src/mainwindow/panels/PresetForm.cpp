@@ -1,0 +1,180 @@
+#include "mainwindow/panels/PresetForm.h"
+
+#include "ui_PresetForm.h"
+
+#include "controls/QMsgBox.h"
+#include "controls/ShowMsgBox.h"
+#include "link/RequestFlags.h"
+#include "model/GlobalConfig.h"
+#include "model/ImageGlobals.h"
+#include "model/ImageLock.h"
+#include "model/TextHelpers.h"
+
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+constexpr int StoredProgramCount = 6;
+constexpr int NoticeCloseMs = 2200;
+constexpr int NoAutoClose = 0;
+constexpr int Confirmed = 1;
+constexpr Byte NoStoredProgram = 0;
+
+void CopyName(Byte* to, const Byte* from)
+{
+    std::memcpy(to, from, ProgramHead::NameFieldSize);
+}
+}
+
+PresetForm::PresetForm(QWidget* parent)
+    : QWidget(parent), Form(new Ui::PresetForm)
+{
+    Form->setupUi(this);
+    ReadMode = true;
+    for (int n = 1; n <= StoredProgramCount; ++n) {
+        auto* button = findChild<QPushButton*>(QStringLiteral("QB_UserID") + QString::number(n));
+        PresetButtons.append(button);
+        connect(button, &QPushButton::clicked, this, &PresetForm::OnClickPresetBtn);
+    }
+    const QString normal = ThemePath + QStringLiteral("MCUPreset/Select_Normal");
+    const QString chosen = ThemePath + QStringLiteral("MCUPreset/Select_Sel");
+    Form->QRBtn_Read->setPixmaps(normal, normal, chosen, chosen, QString(), QString());
+    Form->QRBtn_Write->setPixmaps(normal, normal, chosen, chosen, QString(), QString());
+    Form->QRBtn_Read->setBtnChecked(true);
+}
+
+PresetForm::~PresetForm()
+{
+    delete Form;
+}
+
+void PresetForm::UpdatePresetButtons(int index)
+{
+    for (int i = 0; i < PresetButtons.size(); ++i)
+        PresetButtons[i]->setChecked(i == index);
+}
+
+void PresetForm::OnClickPresetBtn()
+{
+    auto* button = qobject_cast<QPushButton*>(sender());
+    if (!button)
+        return;
+    if (!UsbLinked) {
+        button->setChecked(false);
+        ShowMsgBox(tr("未连接设备！"), MsgBoxIconWarning, MsgBoxYes, NoticeCloseMs);
+        return;
+    }
+    const int program = PresetButtons.indexOf(button) + 1;
+    {
+        // Set whatever follows: a declined store keeps it too.
+        ImageLock lock;
+        CurSysData.setCurPresetID(Byte(program));
+    }
+    if (ReadMode)
+        LoadPresetSlot(program - 1);
+    else
+        SavePresetSlot(program);
+}
+
+void PresetForm::LoadPresetSlot(int index)
+{
+    const ProgramBlock* stored = StoredProgramMirror(index + 1);
+    if (!stored)
+        return;
+    int current = 0;
+    {
+        // The gate first, then the image the recall reads, then the recall itself.
+        ImageLock lock;
+        if (UsbLinked)
+            RequestFlags.Pending = 1;
+        CopyName(CurProgram.name(), stored->name());
+        CurMCUPresetID = index + 1;
+        if (!UsbLinked)
+            return;
+        RequestFlags.Recall = 1;
+        current = CurSysData.curPresetID();
+    }
+    UpdatePresetButtons(current - 1);
+    emit resetLinkButtons();
+}
+
+void PresetForm::SavePresetSlot(int program)
+{
+    ProgramBlock* stored = StoredProgramMirror(program);
+    if (!stored)
+        return;
+    const QString question = tr("是否保存音效到第") + QString::number(program) + tr("组");
+    if (ShowMsgBox(question, MsgBoxIconInfo, MsgBoxYesNo, NoAutoClose) != Confirmed)
+        return;
+    int current = 0;
+    {
+        ImageLock lock;
+        if (UsbLinked)
+            RequestFlags.Pending = 1;
+        // The live and the stored program are both named with the program number.
+        SetFixedText(PresetNameBuf.data(), ProgramHead::NameTextWidth, QString::number(program));
+        CopyName(CurProgram.name(), PresetNameBuf.data());
+        CopyName(stored->name(), PresetNameBuf.data());
+        CurMCUPresetID = program;
+        if (!UsbLinked)
+            return;
+        // What the processor holds, not edits still waiting to be sent.
+        stored->music = SentProgram.music;
+        stored->channels = SentProgram.channels;
+        RequestFlags.Store = 1;
+        current = CurSysData.curPresetID();
+    }
+    UpdatePresetButtons(current - 1);
+}
+
+void PresetForm::DeletePresetSlot(int program)
+{
+    ProgramBlock* stored = StoredProgramMirror(program);
+    if (!stored)
+        return;
+    const QString question = tr("是否删除第") + QString::number(program) + tr("组预置场景？");
+    if (ShowMsgBox(question, MsgBoxIconWarning, MsgBoxYesCancel, NoAutoClose) != Confirmed)
+        return;
+    if (!UsbLinked) {
+        ShowMsgBox(tr("未找到设备！"), MsgBoxIconWarning, MsgBoxYes, NoticeCloseMs);
+        return;
+    }
+    {
+        ImageLock lock;
+        std::memset(stored->name(), 0, ProgramHead::NameFieldSize);
+        // Already 0 when the delete is served, so the live program keeps its name.
+        CurSysData.setCurPresetID(NoStoredProgram);
+        RequestFlags.DeleteSlot = program;
+    }
+    PresetButtons[program - 1]->setText(QString::number(program));
+    UpdatePresetButtons(-1);
+}
+
+void PresetForm::on_QRBtn_Read_clicked()
+{
+    ReadMode = true;
+    Form->QRBtn_Read->setBtnChecked(true);
+    Form->QRBtn_Write->setBtnChecked(false);
+}
+
+void PresetForm::on_QRBtn_Write_clicked()
+{
+    ReadMode = false;
+    Form->QRBtn_Write->setBtnChecked(true);
+    Form->QRBtn_Read->setBtnChecked(false);
+}
+
+void PresetForm::mousePressEvent(QMouseEvent* event)
+{
+    // A right press on a program button focuses it and comes on here, since the
+    // button handles only the left one. Not passed to the base class.
+    if (event->button() != Qt::RightButton)
+        return;
+    const auto focused = std::find_if(PresetButtons.cbegin(), PresetButtons.cend(),
+                                      [](const QPushButton* button) { return button->hasFocus(); });
+    if (focused != PresetButtons.cend())
+        DeletePresetSlot(int(focused - PresetButtons.cbegin()) + 1);
+}

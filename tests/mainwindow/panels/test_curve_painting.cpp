@@ -1,0 +1,144 @@
+// What the EQ curve view draws: the further channels' curves in their colours
+// (never the selected channel a second time), following their data, and the
+// marker, info text and bandwidth handles only while a handle is selected.
+
+#include "CurveViewFixture.h"
+#include "support/TestMain.h"
+
+#include <QImage>
+
+namespace {
+// +12 dB: a curve with such a band peaks at the plot's top, output 2's at
+// plot x 390 (band 6), output 3's at 670 (band 10).
+constexpr int LoudGain = 720;
+constexpr int Output2Band = 5;
+constexpr int Output3Band = 9;
+constexpr int Output2PeakX = 30 + 390;
+constexpr int Output3PeakX = 30 + 670;
+constexpr int PeakTop = 11;
+constexpr int PeakBottom = 25;
+const QColor Output2Color(QStringLiteral("#2fa8ff"));
+const QColor Output3Color(QStringLiteral("#ffb020"));
+const QColor SelectedCurveColor(QStringLiteral("#11eb16"));
+constexpr int ColorTolerance = 40;
+
+bool Near(QRgb pixel, const QColor& color)
+{
+    return std::abs(qRed(pixel) - color.red()) + std::abs(qGreen(pixel) - color.green())
+               + std::abs(qBlue(pixel) - color.blue())
+           < ColorTolerance;
+}
+
+// Whether a pixel of that colour lies in the column, within the plot.
+bool ColumnShows(const QImage& picture, int x, const QColor& color, int top, int bottom)
+{
+    for (int y = top; y <= bottom; ++y)
+        if (Near(picture.pixel(x, y), color))
+            return true;
+    return false;
+}
+}
+
+class TestCurvePainting : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        LayOutChannels();
+        CurveShowFlags.fill(0);
+    }
+
+    // Outputs 2 and 3 peak at places of their own, the others are flat: a
+    // curve shows at its peak only when it is drawn.
+    void furtherCurves_data()
+    {
+        QTest::addColumn<int>("viewChannel");
+        QTest::addColumn<QVector<int>>("toggled");
+        QTest::addColumn<bool>("output2Peak");
+        QTest::addColumn<bool>("output3Peak");
+        QTest::addColumn<bool>("selectedPeak");
+        QTest::newRow("nothing toggled") << 0 << QVector<int>{} << false << false << false;
+        QTest::newRow("output 3 toggled") << 0 << QVector<int>{2} << false << true << false;
+        QTest::newRow("outputs 2 and 3 toggled") << 0 << QVector<int>{1, 2} << true << true << false;
+        QTest::newRow("the selected output's own toggle") << 1 << QVector<int>{1} << false << false << true;
+        QTest::newRow("output 3 toggled while output 2 is selected") << 1 << QVector<int>{2} << false << true << true;
+    }
+    void furtherCurves()
+    {
+        QFETCH(int, viewChannel);
+        QFETCH(QVector<int>, toggled);
+        QFETCH(bool, output2Peak);
+        QFETCH(bool, output3Peak);
+        QFETCH(bool, selectedPeak);
+        CurProgram.channels[1].bands[Output2Band].setGain(LoudGain);
+        CurProgram.channels[2].bands[Output3Band].setGain(LoudGain);
+        for (const int c : toggled)
+            CurveShowFlags[std::size_t(c)] = 1;
+        ShownView shown(viewChannel);
+        QVERIFY(shown.exposed);
+        // The band points would cover the selected curve's peak.
+        shown.view.SetHideBands(true);
+        const QImage picture = shown.view.grab().toImage();
+        QCOMPARE(ColumnShows(picture, Output2PeakX, Output2Color, PeakTop, PeakBottom), output2Peak);
+        QCOMPARE(ColumnShows(picture, Output3PeakX, Output3Color, PeakTop, PeakBottom), output3Peak);
+        // Output 2's peak in the selected curve's colour when output 2 is selected.
+        QCOMPARE(ColumnShows(picture, Output2PeakX, SelectedCurveColor, PeakTop, PeakBottom), selectedPeak);
+    }
+
+    // A further curve follows its channel's data on the next paint.
+    void furtherCurveFollowsItsChannel()
+    {
+        CurveShowFlags[2] = 1;
+        ShownView shown(0);
+        QVERIFY(shown.exposed);
+        QVERIFY(!ColumnShows(shown.view.grab().toImage(), Output3PeakX, Output3Color, PeakTop, PeakBottom));
+        CurProgram.channels[2].bands[Output3Band].setGain(LoudGain);
+        shown.view.RefreshCurve(-1);
+        QVERIFY(ColumnShows(shown.view.grab().toImage(), Output3PeakX, Output3Color, PeakTop, PeakBottom));
+    }
+
+    // The marker covers the selected point, 12 pixels larger on every side;
+    // with nothing selected it has the null geometry and no info text shows.
+    void selectionShowsMarkerAndInfo()
+    {
+        ShownView shown(0);
+        QVERIFY(shown.exposed);
+        const EQFilter& filter = shown.view.Filter();
+        const QRect infoBox = filter.LabelRects[Output2Band].toAlignedRect();
+        const auto infoInk = [&](const QImage& picture) {
+            for (int y = infoBox.top(); y <= infoBox.bottom(); ++y)
+                for (int x = infoBox.left(); x <= infoBox.right(); ++x)
+                    if (Near(picture.pixel(x, y), Qt::white))
+                        return true;
+            return false;
+        };
+        QVERIFY(!infoInk(shown.view.grab().toImage()));
+        QCOMPARE(shown.view.SelectionMarker().geometry(), QRect());
+
+        shown.view.RefreshCurve(Output2Band);
+        const QImage selected = shown.view.grab().toImage();
+        const QRectF point = filter.PointRects[Output2Band];
+        QCOMPARE(shown.view.SelectionMarker().geometry(),
+                 QRect(int(point.left()) - 12, int(point.top()) - 12, int(point.width()) + 24, int(point.height()) + 24));
+        QCOMPARE(shown.view.SelectionMarker().MarkerText, QStringLiteral("6"));
+        QVERIFY(infoInk(selected));
+        QVERIFY(Near(selected.pixel(filter.QHighRects[Output2Band].topLeft()), SelectedCurveColor));
+
+        shown.view.RefreshCurve(-1);
+        shown.view.grab();
+        QCOMPARE(shown.view.SelectionMarker().geometry(), QRect());
+
+        // Band 11 selected, then output 3 laid out, which shows bands 1..7
+        // only: no marker stays behind.
+        shown.view.RefreshCurve(10);
+        shown.view.grab();
+        QVERIFY(shown.view.SelectionMarker().geometry() != QRect());
+        shown.view.SetPlotArea(ViewLeft, ViewTop, ViewRight, ViewBottom, KindOutput, 2);
+        shown.view.grab();
+        QCOMPARE(shown.view.SelectionMarker().geometry(), QRect());
+    }
+};
+
+TAVRIK_TEST_MAIN(TestCurvePainting)
+#include "test_curve_painting.moc"
