@@ -6,13 +6,11 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmapCache>
 
 #include <cmath>
 #include <cstdlib>
 
 namespace {
-constexpr int PixmapCacheLimitKb = 1;
 
 double Span(const SliderAxis& axis)
 {
@@ -63,7 +61,6 @@ PixmapSlider::PixmapSlider(QWidget* parent)
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::ClickFocus);
     setMouseTracking(true);
-    QPixmapCache::setCacheLimit(PixmapCacheLimitKb);
 }
 
 void PixmapSlider::setGroovePixmaps(const QString& groove, const QString& fill)

@@ -2,14 +2,12 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmapCache>
 
 #include "model/ImageGlobals.h"
 
 namespace {
 const QString TransparentButtonStyle = QStringLiteral("QPushButton{background:transparent;}");
 const QString PlainModeStyle = QStringLiteral("background:transparent;border:none;");
-constexpr int PixmapCacheLimitKB = 1;
 
 QPixmap LoadPicture(const QString& path)
 {
@@ -40,7 +38,6 @@ myPushButton::myPushButton(QWidget* parent)
     setCursor(Qt::PointingHandCursor);
     setFlat(true);
     setStyleSheet(TransparentButtonStyle);
-    QPixmapCache::setCacheLimit(PixmapCacheLimitKB);
 }
 
 void myPushButton::setPixmaps(const QString& normal, const QString& hover, const QString& checked,

@@ -1,6 +1,8 @@
 // The EQ of the current output channel from the main window's own buttons and
 // the band edits the columns and the curve view report: bypass state, reset,
 // bypass and restore, the PEQ/GEQ switch, and the copy to linked channels.
+// The curve view's filter takes the image lock for its own writes; the lock
+// is not held around its calls.
 
 #include "mainwindow/Ormix.h"
 
@@ -78,10 +80,7 @@ void Ormix::on_QBtn_EQ_Reset_clicked()
 {
     if (!Confirmed(tr("确认重置所有均衡？"), MsgBoxYesCancel))
         return;
-    {
-        ImageLock lock;
-        ui->QOutputEQ_Map->ResetEQ();
-    }
+    ui->QOutputEQ_Map->ResetEQ();
     SLOT_CheckEQByPass();
     ui->QOutputEQ_Map->RefreshCurve(NoBand);
     for (int band = 0; band < EQBandCount; ++band)
@@ -95,10 +94,7 @@ void Ormix::on_QBtn_EQ_Bypass_clicked()
     const bool bypassing = ui->QBtn_EQ_Bypass->isBtnChecked();
     if (!Confirmed(bypassing ? tr("是否直通所有均衡?") : tr("是否恢复所有均衡?"), MsgBoxYesNo))
         return;
-    {
-        ImageLock lock;
-        ui->QOutputEQ_Map->SetEQByPass(!bypassing);
-    }
+    ui->QOutputEQ_Map->SetEQByPass(!bypassing);
     for (int band = 0; band < EQBandCount; ++band)
         EQColumns[std::size_t(band)]->UpdateEQControls();
     {
@@ -122,8 +118,8 @@ void Ormix::on_QBtn_PEQ_GEQ_clicked()
     {
         ImageLock lock;
         Channel(CurProgram, CurOutCH).settings.setEQMode(mode);
-        ui->QOutputEQ_Map->SetGEQMode(mode != 0, true);
     }
+    ui->QOutputEQ_Map->SetGEQMode(mode != 0, true);
     for (int band = 0; band < EQColumnCount; ++band) {
         EQColumns[std::size_t(band)]->UpdateEQControls();
         {

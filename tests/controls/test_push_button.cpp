@@ -127,11 +127,12 @@ private slots:
     }
     void cleanup() { ScaleFactor = 1.0f; }
 
-    void constructionLimitsThePixmapCache()
+    // The skin sizes the pixmap cache; a button leaves it as it is.
+    void constructionKeepsThePixmapCache()
     {
         QPixmapCache::setCacheLimit(10240);
         const myPushButton button;
-        QCOMPARE(QPixmapCache::cacheLimit(), 1);
+        QCOMPARE(QPixmapCache::cacheLimit(), 10240);
         QCOMPARE(button.cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(!button.isBtnChecked());
     }

@@ -10,6 +10,10 @@
 #include "model/ImageGlobals.h"
 #include "support/TestMain.h"
 
+#include <QDirIterator>
+#include <QImage>
+#include <QPixmapCache>
+
 namespace {
 QString DefaultSheet()
 {
@@ -119,6 +123,20 @@ private slots:
         QCOMPARE(ThemePath, QStringLiteral(":/Theme/Nowhere/"));
         QCOMPARE(ThemeButtonPath, QStringLiteral(":/Theme/Nowhere/Button/"));
         QVERIFY(qApp->styleSheet().isEmpty());
+    }
+
+    // Widgets of one kind share pictures only through the cache: it must hold them all.
+    void theCacheHoldsTheWholeSkin()
+    {
+        LoadSkin(SkinID);
+        qint64 decodedBytes = 0;
+        QDirIterator pictures(QStringLiteral(":/Theme"), QDir::Files, QDirIterator::Subdirectories);
+        while (pictures.hasNext()) {
+            const QImage picture(pictures.next());
+            decodedBytes += picture.sizeInBytes();
+        }
+        QVERIFY(decodedBytes > 0);
+        QVERIFY2(decodedBytes <= qint64(QPixmapCache::cacheLimit()) * 1024, qPrintable(QString::number(decodedBytes)));
     }
 
     void registersTheFont()

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QPixmapCache>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -89,6 +90,10 @@ void LoadSkin(int skinId)
             sheet = ScaleStyleSheet(sheet, ScaleFactor);
         qApp->setStyleSheet(sheet);
     }
+    // Every entry box, slider and button decodes the same few pictures, through
+    // its style sheet or its own loads: only a cache that holds the whole skin
+    // keeps the start from decoding them hundreds of times.
+    QPixmapCache::setCacheLimit(SkinPixmapCacheKiB);
     ThemePath = QStringLiteral(":/Theme/%1/").arg(folder);
     ThemePublicPath = ThemePath + QStringLiteral("Public/");
     ThemeOutputPath = ThemePath + QStringLiteral("Output/");

@@ -9,6 +9,10 @@ inline const QString SkinFontFamily = QStringLiteral("WenQuanYi Micro Hei");
 
 extern int SkinID;
 
+// The pixmap cache the skin sets: room for every skin picture decoded (about
+// 10 MB), four times over.
+constexpr int SkinPixmapCacheKiB = 40 * 1024;
+
 // Loads the style sheet of the skin with that id and sets the theme paths.
 void LoadSkin(int skinId);
 // Every "<digits>px" length multiplied by the scale and rounded half away from zero.
