@@ -107,11 +107,11 @@ int main(int argc, char** argv)
     const long residentKiB = ResidentKiB();
 
     std::printf("process start to main:              %7.1f ms (10 ms steps)\n", beforeMainMs);
-    std::printf("application object to window shown: %7.1f ms\n", shownMs);
-    std::printf("process start to window shown:      %7.1f ms (target: under 1000 ms)\n", startToShownMs);
+    std::printf("application object to window shown: %7.1f ms (target: under 150 ms)\n", shownMs);
+    std::printf("process start to window shown:      %7.1f ms\n", startToShownMs);
     std::printf("window shown to connected and read: %7.1f ms (the connect waits 1000 ms by design)\n",
                 connectedMs - shownMs);
-    std::printf("resident memory once connected:     %7.1f MB (target: under 80 MB)\n", double(residentKiB) / 1024.0);
+    std::printf("resident memory once connected:     %7.1f MB (target: under 70 MB)\n", double(residentKiB) / 1024.0);
 
     delete window;
     sim.terminate();
