@@ -3,7 +3,7 @@
 // without a thread, and the same table once more against the substitute
 // processor.
 
-#include "WindowFixture.h"
+#include "WindowActions.h"
 #include "support/DetectorFrames.h"
 #include "support/FrameBytes.h"
 #include "support/TestMain.h"
@@ -24,30 +24,6 @@ using namespace testsupport;
 namespace {
 constexpr int Live = 0;
 
-template <class T>
-T* ChildOf(QWidget* panel, const char* name)
-{
-    return panel->findChild<T*>(QString::fromLatin1(name));
-}
-
-// Types into an entry box as a user does and commits it by leaving the box.
-bool TypeInto(NumSpin* box, const char* text)
-{
-    box->setFocus(Qt::MouseFocusReason);
-    if (!QTest::qWaitFor([box] { return box->hasFocus(); }, LinkWaitMs))
-        return false;
-    box->selectAll();
-    QTest::keyClicks(box, QString::fromLatin1(text));
-    box->clearFocus();
-    return true;
-}
-
-bool Click(QAbstractButton* button)
-{
-    QTest::mouseClick(button, Qt::LeftButton);
-    return true;
-}
-
 // A crossover combo box as the user picks from it, once its refill guard is over.
 bool ChooseUnguarded(HLP_Dlg* pass, const char* name, int index)
 {
@@ -57,13 +33,6 @@ bool ChooseUnguarded(HLP_Dlg* pass, const char* name, int index)
     combo->setCurrentIndex(index);
     return combo->currentIndex() == index;
 }
-
-NumSpin* StripBox(Ormix* w, int channel, const char* name) { return ChildOf<NumSpin>(w->OutRoutes[std::size_t(channel)], name); }
-myPushButton* StripButton(Ormix* w, int channel, const char* name)
-{
-    return ChildOf<myPushButton>(w->OutRoutes[std::size_t(channel)], name);
-}
-NumSpin* ColumnBox(Ormix* w, int band, const char* name) { return ChildOf<NumSpin>(w->EQColumns[std::size_t(band)], name); }
 
 struct EditCase {
     const char* name;
