@@ -23,6 +23,11 @@ void ScaleChildrenToFactor(QWidget* window)
 {
     for (QWidget* child : window->findChildren<QWidget*>()) {
         const QRect r = child->geometry();
+        // A fixed size is a picture control's own, already at ScaleFactor.
+        if (child->minimumSize() == child->maximumSize()) {
+            child->move(Scaled(r.x()), Scaled(r.y()));
+            continue;
+        }
         ScaleLimits(child);
         child->setGeometry(Scaled(r.x()), Scaled(r.y()), Scaled(r.width()), Scaled(r.height()));
     }

@@ -83,7 +83,7 @@ private slots:
         QTest::addColumn<int>("skin");
         QTest::addColumn<QString>("root");
         QTest::addColumn<QString>("sheetMarker");
-        QTest::newRow("default") << 0 << ":/Theme/Default/" << "#Ormix";
+        QTest::newRow("default") << 0 << ":/Theme/Default/" << "#btnMenu_Close";
         QTest::newRow("second") << 1 << ":/Theme/ZQ/" << "#MainWindow";
     }
     void setsThemePaths()

@@ -7,6 +7,7 @@
 
 #include "GalleryRegistry.h"
 #include "controls/SetLanguage.h"
+#include "controls/WindowScaling.h"
 #include "controls/myPushButton.h"
 #include "mainwindow/panels/CCFStatic.h"
 #include "mainwindow/panels/Channel_LineDlg.h"
@@ -53,23 +54,15 @@ void FillImage()
     CurProgram.channels[2].bands[4].set(6000, 530, 70);
 }
 
-// As the main window does it: every descendant's geometry at ScaleFactor.
-void ScaleDescendants(QWidget* window)
-{
-    for (QWidget* child : window->findChildren<QWidget*>()) {
-        child->resize(Scaled(child->width()), Scaled(child->height()));
-        child->move(Scaled(child->x()), Scaled(child->y()));
-    }
-    window->setFixedSize(Scaled(window->width()), Scaled(window->height()));
-}
-
 QWidget* BuildCurve()
 {
     FillImage();
     auto* window = new QWidget;
     window->setWindowTitle(QStringLiteral("Tavrik EQ curve view"));
     window->resize(MainWindowWidth, AreaBottom - AreaTop);
-    window->setStyleSheet(QStringLiteral("background:#16191c;"));
+    // The window alone: a bare declaration would reach every child and override the skin.
+    window->setObjectName(QStringLiteral("GalleryPage"));
+    window->setStyleSheet(QStringLiteral("#GalleryPage{background:#16191c;}"));
 
     auto* background = new QLabel(window);
     const QString face = CurLanguage == LanguageEnglish ? QStringLiteral("Face/EN_Main") : QStringLiteral("Face/CH_Main");
@@ -77,13 +70,12 @@ QWidget* BuildCurve()
     background->setGeometry(0, -AreaTop, MainWindowWidth, MainWindowHeight);
 
     auto* view = new CCFStatic(window);
-    view->setStyleSheet(QStringLiteral("background:transparent;"));
     view->setGeometry(ViewRect.translated(0, -AreaTop));
     auto* toggles = new Channel_LineDlg(window);
-    toggles->setStyleSheet(QStringLiteral("background:transparent;"));
     toggles->setGeometry(TogglesRect.translated(0, -AreaTop));
 
-    ScaleDescendants(window);
+    // As the main window does it: every descendant's geometry at ScaleFactor.
+    ScaleDialogToFactor(window);
 
     const QRect placed = view->geometry();
     view->SetPlotArea(placed.left(), placed.top(), placed.right(), placed.bottom(), KindOutput, SelectedOutput);

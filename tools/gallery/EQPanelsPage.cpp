@@ -7,6 +7,7 @@
 
 #include "GalleryRegistry.h"
 #include "controls/SetLanguage.h"
+#include "controls/WindowScaling.h"
 #include "mainwindow/panels/HLP_Dlg.h"
 #include "mainwindow/panels/OutEQControls.h"
 #include "model/Defaults.h"
@@ -52,16 +53,6 @@ QRect BelowTop(const QRect& r)
     return r.translated(0, -AreaTop);
 }
 
-// As the main window does it: every descendant's geometry at ScaleFactor.
-void ScaleDescendants(QWidget* window)
-{
-    for (QWidget* child : window->findChildren<QWidget*>()) {
-        child->resize(Scaled(child->width()), Scaled(child->height()));
-        child->move(Scaled(child->x()), Scaled(child->y()));
-    }
-    window->setFixedSize(Scaled(window->width()), Scaled(window->height()));
-}
-
 QWidget* BuildArea(int channel, int shownColumns)
 {
     FillChannel(channel);
@@ -100,7 +91,8 @@ QWidget* BuildArea(int channel, int shownColumns)
     low->SetPassKind(false);
     low->setGeometry(BelowTop(LowPassRect));
 
-    ScaleDescendants(window);
+    // As the main window does it: every descendant's geometry at ScaleFactor.
+    ScaleDialogToFactor(window);
     high->UpdateSlopeItems();
     low->UpdateSlopeItems();
     return window;

@@ -7,6 +7,7 @@
 
 #include "GalleryRegistry.h"
 #include "controls/SetLanguage.h"
+#include "controls/WindowScaling.h"
 #include "mainwindow/panels/MainGain_Dlg.h"
 #include "mainwindow/panels/PresetForm.h"
 #include "model/Defaults.h"
@@ -35,23 +36,15 @@ void FillImage()
     CurSysData.setCurPresetID(CurrentProgram);
 }
 
-// As the main window does it: every descendant's geometry at ScaleFactor.
-void ScaleDescendants(QWidget* window)
-{
-    for (QWidget* child : window->findChildren<QWidget*>()) {
-        child->resize(Scaled(child->width()), Scaled(child->height()));
-        child->move(Scaled(child->x()), Scaled(child->y()));
-    }
-    window->setFixedSize(Scaled(window->width()), Scaled(window->height()));
-}
-
 QWidget* BuildSidePanels()
 {
     FillImage();
     auto* window = new QWidget;
     window->setWindowTitle(QStringLiteral("Tavrik program strip and master gain"));
     window->resize(AreaWidth, AreaHeight);
-    window->setStyleSheet(QStringLiteral("background:#16191c;"));
+    // The window alone: a bare declaration would reach every child and override the skin.
+    window->setObjectName(QStringLiteral("GalleryPage"));
+    window->setStyleSheet(QStringLiteral("#GalleryPage{background:#16191c;}"));
 
     auto* background = new QLabel(window);
     const QString face = CurLanguage == LanguageEnglish ? QStringLiteral("Face/EN_Main") : QStringLiteral("Face/CH_Main");
@@ -67,7 +60,8 @@ QWidget* BuildSidePanels()
     masterGain->ChangeLanguage();
     masterGain->UpdateGainControls();
 
-    ScaleDescendants(window);
+    // As the main window does it: every descendant's geometry at ScaleFactor.
+    ScaleDialogToFactor(window);
     return window;
 }
 

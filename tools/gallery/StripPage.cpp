@@ -9,6 +9,7 @@
 
 #include "GalleryRegistry.h"
 #include "controls/SetLanguage.h"
+#include "controls/WindowScaling.h"
 #include "mainwindow/ChannelTypeNames.h"
 #include "mainwindow/panels/CH_Map_Button.h"
 #include "mainwindow/panels/CH_OutRoute.h"
@@ -71,16 +72,6 @@ void FillImage()
     }
 }
 
-// As the main window does it: every descendant's geometry at ScaleFactor.
-void ScaleDescendants(QWidget* window)
-{
-    for (QWidget* child : window->findChildren<QWidget*>()) {
-        child->resize(Scaled(child->width()), Scaled(child->height()));
-        child->move(Scaled(child->x()), Scaled(child->y()));
-    }
-    window->setFixedSize(Scaled(window->width()), Scaled(window->height()));
-}
-
 // A popup menu shown in place inside the page, so that a screenshot holds it.
 void ShowInPlace(QMenu* menu, QWidget* page, const QPoint& at, const QString& styleSheet)
 {
@@ -97,13 +88,16 @@ QWidget* BuildStrips()
     auto* window = new QWidget;
     window->setWindowTitle(QStringLiteral("Tavrik output strips"));
     window->resize(MainWindowWidth, StripsBottom - AreaTop + MenuAreaHeight);
-    window->setStyleSheet(QStringLiteral("background:#16191c;"));
+    // The window alone: a bare declaration would reach every child and override the skin.
+    window->setObjectName(QStringLiteral("GalleryPage"));
+    window->setStyleSheet(QStringLiteral("#GalleryPage, #GalleryBlank{background:#16191c;}"));
 
     auto* background = new QLabel(window);
     const QString face = CurLanguage == LanguageEnglish ? QStringLiteral("Face/EN_Main") : QStringLiteral("Face/CH_Main");
     background->setPixmap(LoadScaledPixmap(ThemePath + face));
     background->setGeometry(0, -AreaTop, MainWindowWidth, MainWindowHeight);
     auto* belowStrips = new QWidget(window);
+    belowStrips->setObjectName(QStringLiteral("GalleryBlank"));
     belowStrips->setGeometry(0, StripsBottom - AreaTop, MainWindowWidth, MenuAreaHeight);
 
     std::array<CH_OutRoute*, OutChannelMax> strips{};
@@ -126,7 +120,8 @@ QWidget* BuildStrips()
     typeButton->setGeometry(QRect(TypeButtonAt - QPoint(0, AreaTop), TypeButtonSize));
     typeButton->SetChannel(MenuOutput);
 
-    ScaleDescendants(window);
+    // As the main window does it: every descendant's geometry at ScaleFactor.
+    ScaleDialogToFactor(window);
 
     typeButton->ResetActions();
     typeButton->UpdateActions();

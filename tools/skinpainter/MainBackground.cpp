@@ -99,7 +99,6 @@ std::vector<Caption> FixedCaptions()
     // Master gain: box at 42,125, slider at 90,122, mute at 50,202, unit box at 52,265.
     AddCaption(captions, {10, 76, 131, 20}, "主音量", "Master Vol", Qt::AlignCenter, Tone::Title);
     AddCaption(captions, {14, 125, 27, 22}, "音量", "Vol", LeftMiddle);
-    AddScale(captions, {42, 149, 46, 14}, "dB", Qt::AlignCenter);
     AddCaption(captions, {14, 202, 34, 23}, "静音", "Mute", RightMiddle);
     AddCaption(captions, {14, 265, 36, 22}, "单位", "Unit", RightMiddle);
     // EQ row captions at the left of the band columns, on the rows of a column's form.
