@@ -175,6 +175,64 @@
     </message>
 </context>
 <context>
+    <name>MixInputDlg</name>
+    <message>
+        <source>混音混频</source>
+        <translation>Mixer</translation>
+    </message>
+    <message>
+        <source>高电平输入</source>
+        <translation>Hi.Level input</translation>
+    </message>
+    <message>
+        <source>低电平输入</source>
+        <translation>AUX input</translation>
+    </message>
+    <message>
+        <source>数字输入左</source>
+        <translation>SPDIF input-L</translation>
+    </message>
+    <message>
+        <source>数字输入右</source>
+        <translation>SPDIF input-R</translation>
+    </message>
+    <message>
+        <source>蓝牙输入左</source>
+        <translation>BLE input-L</translation>
+    </message>
+    <message>
+        <source>蓝牙输入右</source>
+        <translation>BLE input-R</translation>
+    </message>
+</context>
+<context>
+    <name>MixRouteWidget</name>
+    <message>
+        <source>高电平输入</source>
+        <translation>Hi.Level input</translation>
+    </message>
+    <message>
+        <source>低电平输入</source>
+        <translation>AUX input</translation>
+    </message>
+    <message>
+        <source>数字输入左</source>
+        <translation>SPDIF input-L</translation>
+    </message>
+    <message>
+        <source>数字输入右</source>
+        <translation>SPDIF input-R</translation>
+    </message>
+    <message>
+        <source>蓝牙输入左</source>
+        <translation>BLE input-L</translation>
+    </message>
+    <message>
+        <source>蓝牙输入右</source>
+        <translation>BLE input-R</translation>
+    </message>
+</context>
+<context>
     <name>Msg_LinkCH_Dlg</name>
     <message>
         <source>联调</source>
@@ -624,6 +682,83 @@ Do you want to continue?</translation>
     <message>
         <source>固件更新中，禁止关闭进度窗口···</source>
         <translation>In the firmware update, it is forbidden to close the progress window···</translation>
+    </message>
+</context>
+<context>
+    <name>AdvDlg</name>
+    <message>
+        <source>高级</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>主音源衰减比例：</source>
+        <translation>Main source attenuation:</translation>
+    </message>
+    <message>
+        <source>混音释放时间：</source>
+        <translation>Release time:</translation>
+    </message>
+    <message>
+        <source>混音启动阀值：</source>
+        <translation>Boot theshold:</translation>
+    </message>
+    <message>
+        <source>噪声门开关：</source>
+        <translation>Noise gate switch:</translation>
+    </message>
+    <message>
+        <source>模式选择</source>
+        <translation>Model select</translation>
+    </message>
+    <message>
+        <source>功放+处理器</source>
+        <translation>AMP+Processor</translation>
+    </message>
+    <message>
+        <source>处理器</source>
+        <translation>Processor</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>OFF</translation>
+    </message>
+</context>
+<context>
+    <name>DefaultSourceDlg</name>
+    <message>
+        <source>开机默认音源</source>
+        <translation>Boot default source</translation>
+    </message>
+    <message>
+        <source>高电平</source>
+        <translation>Hi.Level</translation>
+    </message>
+    <message>
+        <source>低电平</source>
+        <translation>AUX</translation>
+    </message>
+    <message>
+        <source>数字</source>
+        <translation>SPDIF</translation>
+    </message>
+    <message>
+        <source>请选择开机默认音源：</source>
+        <translation>Please select the default source for powering up:</translation>
+    </message>
+</context>
+<context>
+    <name>NoiseDialog</name>
+    <message>
+        <source>噪声门</source>
+        <translation>Noise gate</translation>
+    </message>
+    <message>
+        <source>噪声门开关</source>
+        <translation>Noise gate switch</translation>
+    </message>
+    <message>
+        <source>提示：此开关功能仅在设备固件1.02版本以上生效。</source>
+        <translation>Tip: This switch function only takes effect on device firmware version 1.02 or later.</translation>
     </message>
 </context>
 </TS>

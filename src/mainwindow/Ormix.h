@@ -27,6 +27,7 @@ class MainGain_Dlg;
 class OutEQControls;
 class PresetForm;
 class LoadDisplayDlg;
+class MixInputDlg;
 class myPushButton;
 class NumSpin;
 class PixmapSlider;
@@ -100,6 +101,8 @@ public:
     PresetForm* PresetPanel = nullptr;
     std::array<OutEQControls*, EQColumnCount> EQColumns{};
     Channel_LineDlg* CurveSelector = nullptr;
+    // The open mixer, else null: its boxes take the keys and the wheel.
+    QPointer<MixInputDlg> MixerDlg;
 
     Byte EQBypassEnabled = 0;
     Byte GEQMode = 0;
@@ -144,6 +147,7 @@ public slots:
     void on_QBtn_Link12_clicked();
     void on_QBtn_Link34_clicked();
     void on_QBtn_Link56_clicked();
+    void on_QBtn_Mixer_clicked();
 
     void on_QBtn_LinkUSB_clicked();
     void on_QCom_InputSource_currentIndexChanged(int index);

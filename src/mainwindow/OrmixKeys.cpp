@@ -5,6 +5,7 @@
 
 #include "controls/NumSpin.h"
 #include "controls/PixmapSlider.h"
+#include "dialogs/MixInputDlg.h"
 #include "mainwindow/KeyStepping.h"
 #include "model/ImageGlobals.h"
 
@@ -46,13 +47,16 @@ bool Ormix::KeyStepFocused(QObject* watched, QKeyEvent* event)
         if (KeyStepFocusedSlider(event, findChildren<PixmapSlider*>()))
             return true;
     }
+    if (MixerDlg)
+        return MixerDlg->HandleSpinKeys(event);
     return SwallowStrayKey(watched, event);
 }
 
 bool Ormix::WheelStepFocused(QWheelEvent* event)
 {
-    if (!HasFocusInside())
-        return false;
-    return WheelStepFocusedSpin(findChildren<NumSpin*>(), event)
-           || WheelStepFocusedSlider(findChildren<PixmapSlider*>(), event);
+    if (HasFocusInside()
+        && (WheelStepFocusedSpin(findChildren<NumSpin*>(), event)
+            || WheelStepFocusedSlider(findChildren<PixmapSlider*>(), event)))
+        return true;
+    return MixerDlg && WheelStepFocusedSpin(MixerDlg->Spins(), event);
 }

@@ -1,11 +1,12 @@
 // The main window's panels: where they are built and wired, the refresh of
 // all of them from the image, the selection of the output channel and the
-// effect name.
+// effect name, and the mixer.
 
 #include "mainwindow/Ormix.h"
 
 #include "ui_Ormix.h"
 
+#include "dialogs/MixInputDlg.h"
 #include "mainwindow/panels/CCFStatic.h"
 #include "mainwindow/panels/CH_OutRoute.h"
 #include "mainwindow/panels/Channel_LineDlg.h"
@@ -191,4 +192,13 @@ void Ormix::SLOT_Show_CurEffName()
 {
     const QString stored = FixedTextToQString(CurProgram.name(), ProgramHead::NameFieldSize);
     ui->QLabel_CurEffName->setText(tr("当前音效：") + ShownEffectName(stored));
+}
+
+// The button stays hidden; the mixer is modal and lives only while it runs.
+void Ormix::on_QBtn_Mixer_clicked()
+{
+    MixerDlg = new MixInputDlg(nullptr);
+    MixerDlg->exec();
+    MixerDlg->deleteLater();
+    MixerDlg = nullptr;
 }

@@ -12,3 +12,5 @@ void PaintSliders(PictureSink& sink);          // grooves and handles
 void PaintIcons(PictureSink& sink);            // MsgBox/, arrows, progress ring
 void PaintBackgrounds(PictureSink& sink);      // dialog backgrounds and the curve-view logo
 void PaintMainBackgrounds(PictureSink& sink);  // the main window, Chinese and English
+void PaintSettingsPictures(PictureSink& sink); // noise-gate switch, resting dialog close
+void PaintMixerPictures(PictureSink& sink);    // MixInput/ cell backgrounds, full-mode background

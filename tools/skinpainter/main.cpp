@@ -42,6 +42,8 @@ int main(int argc, char** argv)
     PaintIcons(sink);
     PaintBackgrounds(sink);
     PaintMainBackgrounds(sink);
+    PaintSettingsPictures(sink);
+    PaintMixerPictures(sink);
 
     for (const QString& failure : sink.Failures())
         err << "cannot write " << failure << "\n";

@@ -1,0 +1,132 @@
+#include "dialogs/MixInputDlg.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+
+#include "controls/NumSpin.h"
+#include "dialogs/MixInputs.h"
+#include "dialogs/MixRouteWidget.h"
+#include "model/GlobalConfig.h"
+#include "model/ImageGlobals.h"
+#include "ui_MixInputDlg.h"
+
+namespace {
+constexpr QSize FullSize(1200, 680);
+constexpr QSize CompactSize(844, 370);
+constexpr int CompactLabelsBottomMargin = 315;
+constexpr int ColumnLeft = 90;
+constexpr int ColumnPitch = 92;
+constexpr int ColumnTop = 30;
+constexpr int ColumnWidth = 86;
+constexpr int ColumnHeight = 635;
+}
+
+MixInputDlg::MixInputDlg(QWidget* parent)
+    : QDialog(parent)
+    , ui_(new Ui::MixInputDlg)
+{
+    ui_->setupUi(this);
+    // The dialog type is kept so that a parent does not turn the mixer into a child widget.
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    BuildColumns();
+}
+
+MixInputDlg::~MixInputDlg()
+{
+    delete ui_;
+}
+
+void MixInputDlg::BuildColumns()
+{
+    for (int i = 1; i <= MixRowCount; ++i)
+        RowLabels.append(findChild<QLabel*>(QStringLiteral("Qlabel_%1").arg(i)));
+    for (int i = 0; i < OutChannelMax; ++i) {
+        auto* column = new MixRouteWidget(this);
+        column->SetChannel(i);
+        column->setGeometry(ColumnLeft + ColumnPitch * i, ColumnTop, ColumnWidth, ColumnHeight);
+        Columns.append(column);
+    }
+    ApplyMode();
+}
+
+void MixInputDlg::ApplyMode()
+{
+    const bool full = DeviceMode == FullInputDeviceMode;
+    ui_->verticalLayout->setContentsMargins(0, 0, 0, full ? 0 : CompactLabelsBottomMargin);
+    for (int i = MixRowsCompact; i < RowLabels.size(); ++i)
+        RowLabels[i]->setVisible(full);
+    for (MixRouteWidget* column : Columns) {
+        column->show();
+        column->ApplyMode();
+    }
+    setFixedSize(full ? FullSize : CompactSize);
+    SetInputLabels();
+    for (MixRouteWidget* column : Columns)
+        column->Reload();
+    CollectSpins();
+    update();
+}
+
+void MixInputDlg::SetInputLabels()
+{
+    for (int i = 0; i < RowLabels.size(); ++i)
+        RowLabels[i]->setText(MixRowText("MixInputDlg", DeviceMode, i));
+}
+
+void MixInputDlg::CollectSpins()
+{
+    SpinList.clear();
+    for (MixRouteWidget* column : Columns)
+        column->Refresh();
+    for (NumSpin* spin : findChildren<NumSpin*>()) {
+        if (spin->isEnabled())
+            SpinList.append(spin);
+    }
+}
+
+void MixInputDlg::InitMixData()
+{
+    for (MixRouteWidget* column : Columns)
+        column->Reload();
+}
+
+bool MixInputDlg::HandleSpinKeys(QKeyEvent* event)
+{
+    int focused = -1;
+    for (int i = 0; i < SpinList.size() && focused < 0; ++i) {
+        if (SpinList[i]->hasFocus())
+            focused = i;
+    }
+    if (focused < 0)
+        return false;
+    NumSpin* spin = SpinList[focused];
+    const int count = SpinList.size();
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Right:
+        SpinList[(focused + 1) % count]->setFocus(Qt::OtherFocusReason);
+        return true;
+    case Qt::Key_Left:
+        SpinList[(focused + count - 1) % count]->setFocus(Qt::OtherFocusReason);
+        return true;
+    case Qt::Key_Up:
+        spin->stepAdd();
+        return true;
+    case Qt::Key_Down:
+        spin->stepRedu();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MixInputDlg::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event);
+    QPainter painter(this);
+    const QString picture = DeviceMode == FullInputDeviceMode ? QStringLiteral("MixInput/Mixer_BK")
+                                                              : QStringLiteral("MixInput/Mixer_BK_Q9ZN");
+    painter.drawPixmap(rect(), QPixmap(ThemePath + picture));
+}

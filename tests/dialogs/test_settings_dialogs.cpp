@@ -1,0 +1,304 @@
+// The three settings dialogs: each loads its bytes of the system data without
+// writing, and each edit writes its byte, which the change detector sends as
+// the whole system item.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include <cstring>
+#include <functional>
+
+#include "controls/NumSpin.h"
+#include "controls/myPushButton.h"
+#include "dialogs/AdvDlg.h"
+#include "dialogs/DefaultSourceDlg.h"
+#include "dialogs/NoiseDialog.h"
+#include "model/Defaults.h"
+#include "support/DetectorFrames.h"
+#include "support/FrameBytes.h"
+#include "support/TestMain.h"
+
+using namespace testsupport;
+
+Q_DECLARE_METATYPE(std::function<void(AdvDlg&)>)
+
+namespace {
+constexpr int Live = 0;
+// Items 5, 7 and 8 as the processor has them before each edit.
+constexpr const char* OutputItem = "1B 00 00 00 00 00 01 00";
+constexpr const char* ChTypesExtItem = "00 00 00 00 00 00 00 00";
+constexpr const char* PowerItem = "00 01 00 00 02 03 28 05";
+
+void SetItem(int sysId, const char* hex)
+{
+    const QByteArray bytes = Hex(hex);
+    std::memcpy(CurSysData.item(sysId), bytes.constData(), ParamItemSize);
+}
+
+void SetSettledBaseline()
+{
+    SetItem(SysId::Output, OutputItem);
+    SetItem(SysId::ChTypesExt, ChTypesExtItem);
+    SetItem(SysId::Power, PowerItem);
+    DetectorFrames::SettleImage();
+}
+
+QList<QByteArray> SystemWrite(int sysId, const char* hex)
+{
+    return {WriteFrame(Frame::TypeSystem, sysId, 0, Live, Hex(hex))};
+}
+
+QStringList HexList(const QList<QByteArray>& frames)
+{
+    QStringList out;
+    for (const QByteArray& f : frames)
+        out << ToHex(f);
+    return out;
+}
+
+template <typename T>
+T* Child(QWidget* dialog, const char* name)
+{
+    return dialog->findChild<T*>(QString::fromLatin1(name));
+}
+
+void SendMouse(QWidget* window, QEvent::Type type, QPoint local, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    const QPoint global = window->pos() + local;
+    QMouseEvent event(type, QPointF(local), QPointF(local), QPointF(global), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &event);
+}
+
+// A press at pressY, then a move by (30, 20) with the button held.
+QPoint DragFrom(QWidget* window, int pressY)
+{
+    window->show();
+    window->move(100, 100);
+    const QPoint start = window->pos();
+    const QPoint press(40, pressY);
+    SendMouse(window, QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(window, QEvent::MouseMove, press + QPoint(30, 20), Qt::NoButton, Qt::LeftButton);
+    SendMouse(window, QEvent::MouseButtonRelease, press + QPoint(30, 20), Qt::LeftButton, Qt::NoButton);
+    return window->pos() - start;
+}
+}
+
+class TestSettingsDialogs : public QObject {
+    Q_OBJECT
+
+private:
+    int savedDeviceMode_ = 0;
+
+private slots:
+    void init()
+    {
+        savedDeviceMode_ = DeviceMode;
+        InitDefaultData();
+        ClearSendQueue();
+    }
+    void cleanup()
+    {
+        DeviceMode = savedDeviceMode_;
+        ScaleFactor = 1.0f;
+    }
+
+    void defaultSourceLoadsWithoutWriting_data()
+    {
+        QTest::addColumn<int>("deviceMode");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("items");
+        QTest::addColumn<int>("index");
+        QTest::newRow("mode 1, digital") << 1 << 0 << 3 << 2;
+        QTest::newRow("mode 1, low level") << 1 << 3 << 3 << 1;
+        QTest::newRow("mode 1, high level") << 1 << 1 << 3 << 0;
+        QTest::newRow("mode 3, digital: no selection") << 3 << 0 << 2 << -1;
+        QTest::newRow("mode 3, low level") << 3 << 3 << 2 << 1;
+        QTest::newRow("mode 3, unknown code shows high level") << 3 << 9 << 2 << 0;
+    }
+    void defaultSourceLoadsWithoutWriting()
+    {
+        QFETCH(int, deviceMode);
+        QFETCH(int, stored);
+        QFETCH(int, items);
+        QFETCH(int, index);
+        DeviceMode = deviceMode;
+        DetectorFrames detector;
+        SetSettledBaseline();
+        CurSysData.setDefaultSource(Byte(stored));
+        DetectorFrames::SettleImage();
+
+        DefaultSourceDlg dialog;
+        QComboBox* combo = Child<QComboBox>(&dialog, "QCombo_DefSource");
+        QCOMPARE(combo->count(), items);
+        QCOMPARE(combo->currentIndex(), index);
+        QCOMPARE(int(CurSysData.defaultSource()), stored);
+        QCOMPARE(HexList(detector.Drain()), QStringList());
+        QVERIFY(Child<QLabel>(&dialog, "QWidget_Title_Label")->isHidden());
+        QVERIFY(Child<QPushButton>(&dialog, "QB_CloseDlg")->isHidden());
+    }
+
+    void defaultSourceChoiceWritesItsCode_data()
+    {
+        QTest::addColumn<int>("deviceMode");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QList<int>>("choices");
+        QTest::addColumn<QStringList>("frames");
+        QTest::newRow("low level") << 1 << 1 << QList<int>{1}
+                                   << HexList(SystemWrite(SysId::Power, "00 03 00 00 02 03 28 05"));
+        QTest::newRow("digital in mode 1") << 1 << 1 << QList<int>{2}
+                                           << HexList(SystemWrite(SysId::Power, "00 00 00 00 02 03 28 05"));
+        QTest::newRow("from no selection to high level") << 3 << 0 << QList<int>{0}
+                                                        << HexList(SystemWrite(SysId::Power, "00 01 00 00 02 03 28 05"));
+        QTest::newRow("from no selection to low level") << 3 << 0 << QList<int>{1}
+                                                       << HexList(SystemWrite(SysId::Power, "00 03 00 00 02 03 28 05"));
+        QTest::newRow("away and back to the stored code sends nothing") << 3 << 1 << QList<int>{1, 0} << QStringList();
+    }
+    void defaultSourceChoiceWritesItsCode()
+    {
+        QFETCH(int, deviceMode);
+        QFETCH(int, stored);
+        QFETCH(QList<int>, choices);
+        QFETCH(QStringList, frames);
+        DeviceMode = deviceMode;
+        DetectorFrames detector;
+        SetSettledBaseline();
+        CurSysData.setDefaultSource(Byte(stored));
+        DetectorFrames::SettleImage();
+
+        DefaultSourceDlg dialog;
+        for (int choice : choices)
+            Child<QComboBox>(&dialog, "QCombo_DefSource")->setCurrentIndex(choice);
+        QCOMPARE(HexList(detector.Drain()), frames);
+    }
+
+    void noiseSwitchWritesOneOrZero_data()
+    {
+        QTest::addColumn<int>("deviceMode");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<QStringList>("frames");
+        QTest::newRow("on") << 3 << 0 << 1 << true << HexList(SystemWrite(SysId::Output, "1B 00 00 01 00 00 01 00"));
+        QTest::newRow("on in mode 1 writes the level") << 1 << 0 << 1 << true
+                                                       << HexList(SystemWrite(SysId::Output, "1B 00 00 2D 00 00 01 00"));
+        QTest::newRow("off from any level") << 1 << 45 << 1 << false
+                                            << HexList(SystemWrite(SysId::Output, "1B 00 00 00 00 00 01 00"));
+        QTest::newRow("on and off again sends nothing") << 3 << 0 << 2 << false << QStringList();
+    }
+    void noiseSwitchWritesOneOrZero()
+    {
+        QFETCH(int, deviceMode);
+        QFETCH(int, stored);
+        QFETCH(int, clicks);
+        QFETCH(bool, checked);
+        QFETCH(QStringList, frames);
+        DeviceMode = deviceMode;
+        DetectorFrames detector;
+        SetSettledBaseline();
+        CurSysData.setNoiseGate(Byte(stored));
+        DetectorFrames::SettleImage();
+
+        NoiseDialog dialog;
+        myPushButton* button = Child<myPushButton>(&dialog, "QBtn_Noise");
+        QCOMPARE(button->isBtnChecked(), stored != 0);
+        QCOMPARE(Child<QLabel>(&dialog, "labelNoiseTie")->isHidden(), deviceMode == 1);
+        for (int i = 0; i < clicks; ++i)
+            button->click();
+        QCOMPARE(button->isBtnChecked(), checked);
+        QCOMPARE(HexList(detector.Drain()), frames);
+    }
+
+    void advancedLoadsWithoutWriting()
+    {
+        DetectorFrames detector;
+        SetSettledBaseline();
+        CurSysData.setNoiseGate(1);
+        CurSysData.setAmpMode(1);
+        DetectorFrames::SettleImage();
+
+        AdvDlg dialog;
+        QCOMPARE(Child<NumSpin>(&dialog, "QSpin_MainSourceDec")->value(), int(CurSysData.mixerReduction()));
+        QVERIFY(Child<QPushButton>(&dialog, "QBtn_InputNoise")->isChecked());
+        QVERIFY(Child<QPushButton>(&dialog, "QBtn_AMP_Switch")->isChecked());
+        for (const char* hidden : {"QSpin_MixerStart", "QSpin_MixDelayOpen", "QSpin_noise"})
+            QVERIFY2(Child<NumSpin>(&dialog, hidden)->isHidden(), hidden);
+        for (const char* hidden : {"label_Noise_2", "label_Noise_4"})
+            QVERIFY2(Child<QLabel>(&dialog, hidden)->isHidden(), hidden);
+        QCOMPARE(HexList(detector.Drain()), QStringList());
+    }
+
+    void advancedEditWritesItsByte_data()
+    {
+        QTest::addColumn<std::function<void(AdvDlg&)>>("edit");
+        QTest::addColumn<QStringList>("frames");
+        QTest::newRow("main-source attenuation: item 8 byte 6")
+            << std::function<void(AdvDlg&)>([](AdvDlg& d) {
+                   NumSpin* box = Child<NumSpin>(&d, "QSpin_MainSourceDec");
+                   box->setValue(75);
+                   box->submitValue();
+               })
+            << HexList(SystemWrite(SysId::Power, "00 01 00 00 02 03 4B 05"));
+        QTest::newRow("noise gate on: item 5 byte 3")
+            << std::function<void(AdvDlg&)>([](AdvDlg& d) { Child<QPushButton>(&d, "QBtn_InputNoise")->click(); })
+            << HexList(SystemWrite(SysId::Output, "1B 00 00 01 00 00 01 00"));
+        QTest::newRow("amplifier and processor: item 7 byte 7")
+            << std::function<void(AdvDlg&)>([](AdvDlg& d) { Child<QPushButton>(&d, "QBtn_AMP_Switch")->click(); })
+            << HexList(SystemWrite(SysId::ChTypesExt, "00 00 00 00 00 00 00 01"));
+        QTest::newRow("amplifier mode on and off again sends nothing")
+            << std::function<void(AdvDlg&)>([](AdvDlg& d) {
+                   Child<QPushButton>(&d, "QBtn_AMP_Switch")->click();
+                   Child<QPushButton>(&d, "QBtn_AMP_Switch")->click();
+               })
+            << QStringList();
+    }
+    void advancedEditWritesItsByte()
+    {
+        QFETCH(std::function<void(AdvDlg&)>, edit);
+        QFETCH(QStringList, frames);
+        DetectorFrames detector;
+        SetSettledBaseline();
+
+        AdvDlg dialog;
+        edit(dialog);
+        QCOMPARE(HexList(detector.Drain()), frames);
+    }
+
+    void advancedScalesItsForm()
+    {
+        ScaleFactor = 1.5f;
+        AdvDlg dialog;
+        QCOMPARE(dialog.size(), QSize(405, 319));
+        QCOMPARE(Child<NumSpin>(&dialog, "QSpin_MainSourceDec")->geometry(), QRect(285, 180, 75, 30));
+    }
+
+    void onlyTheTitleRowsDrag_data()
+    {
+        QTest::addColumn<int>("dialogKind");
+        QTest::addColumn<int>("pressY");
+        QTest::addColumn<QPoint>("moved");
+        for (int kind : {0, 1}) {
+            const char* name = kind == 0 ? "default source" : "advanced";
+            QTest::addRow("%s, top row", name) << kind << 0 << QPoint(30, 20);
+            QTest::addRow("%s, last title row", name) << kind << 24 << QPoint(30, 20);
+            QTest::addRow("%s, below the title", name) << kind << 25 << QPoint(0, 0);
+        }
+    }
+    void onlyTheTitleRowsDrag()
+    {
+        QFETCH(int, dialogKind);
+        QFETCH(int, pressY);
+        QFETCH(QPoint, moved);
+        if (dialogKind == 0) {
+            DefaultSourceDlg dialog;
+            QCOMPARE(DragFrom(&dialog, pressY), moved);
+        } else {
+            AdvDlg dialog;
+            QCOMPARE(DragFrom(&dialog, pressY), moved);
+        }
+    }
+};
+
+TAVRIK_TEST_MAIN(TestSettingsDialogs)
+#include "test_settings_dialogs.moc"
