@@ -18,18 +18,6 @@ using namespace testsupport;
 namespace {
 constexpr int Whole = ChannelBlock::Size;
 
-// "W t4 id2 item0 p3 n296": what a frame asks, without its payload.
-QString Describe(const QByteArray& frame)
-{
-    const auto at = [&](int offset) { return int(Frame::Byte(frame[offset])); };
-    return QStringLiteral("%1 t%2 id%3 item%4 p%5 n%6")
-        .arg(at(Frame::CommandOffset) == Frame::CmdWrite ? "W" : "R")
-        .arg(at(Frame::TypeOffset))
-        .arg(at(Frame::IdOffset))
-        .arg(at(Frame::ItemOffset))
-        .arg(at(Frame::ProgramOffset))
-        .arg(frame.size() - Frame::Overhead);
-}
 QString W(int type, int id, int item, int program, int n)
 {
     return QStringLiteral("W t%1 id%2 item%3 p%4 n%5").arg(type).arg(id).arg(item).arg(program).arg(n);
@@ -48,13 +36,6 @@ QStringList ChannelWrites(int program)
     return list;
 }
 
-QStringList Described(const QList<QByteArray>& frames)
-{
-    QStringList list;
-    for (const QByteArray& f : frames)
-        list << Describe(f);
-    return list;
-}
 
 QList<int> Numbers(const QSignalSpy& spy)
 {

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace testsupport {
 
@@ -73,6 +74,27 @@ inline void LoadInputReport(const QByteArray& data)
     UsbInputReport.fill(0);
     for (int i = 0; i < data.size() && i < Frame::ReportDataSize; ++i)
         UsbInputReport[std::size_t(i + 1)] = Frame::Byte(data[i]);
+}
+
+// "W t4 id2 item0 p3 n296": what a frame asks, without its payload.
+inline QString Describe(const QByteArray& frame)
+{
+    const auto at = [&](int offset) { return int(Frame::Byte(frame[offset])); };
+    return QStringLiteral("%1 t%2 id%3 item%4 p%5 n%6")
+        .arg(at(Frame::CommandOffset) == Frame::CmdWrite ? "W" : "R")
+        .arg(at(Frame::TypeOffset))
+        .arg(at(Frame::IdOffset))
+        .arg(at(Frame::ItemOffset))
+        .arg(at(Frame::ProgramOffset))
+        .arg(frame.size() - Frame::Overhead);
+}
+
+inline QStringList Described(const QList<QByteArray>& frames)
+{
+    QStringList list;
+    for (const QByteArray& f : frames)
+        list << Describe(f);
+    return list;
 }
 
 }

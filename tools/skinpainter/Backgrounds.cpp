@@ -16,20 +16,8 @@ constexpr int SourceWidth = 330;      // the default-source dialog, 330 x 180
 constexpr int SourceHeight = 180;
 constexpr int MasterWidth = 131;      // the master-gain panel as the main window shows it
 constexpr int MasterHeight = 228;
-constexpr int MixerWidth = 844;       // the mixer in the device mode this system runs in
-constexpr int MixerHeight = 370;
-constexpr int MixerColumns = 6;       // columns at x 90 + 92 i, y 30, 86 wide
-constexpr int MixerRows = 8;          // cells at y 40 + 39 i, 35 high
 constexpr int LogoWidth = 160;
 constexpr int LogoHeight = 32;
-
-void FrameWindow(QPainter& painter, const QImage& picture)
-{
-    DrawPixelLine(painter, 0, 0, picture.width() - 1, 0, Palette::PanelBorder);
-    DrawPixelLine(painter, 0, picture.height() - 1, picture.width() - 1, picture.height() - 1, Palette::PanelBorder);
-    DrawPixelLine(painter, 0, 0, 0, picture.height() - 1, Palette::PanelBorder);
-    DrawPixelLine(painter, picture.width() - 1, 0, picture.width() - 1, picture.height() - 1, Palette::PanelBorder);
-}
 
 // The product name above the two version rows (y 100..141) and the text line (y 150..191).
 QImage AboutBackground()
@@ -65,30 +53,6 @@ QImage MasterGainBackground()
     return picture;
 }
 
-// The row labels' column at the left, one framed column per output with its
-// channel colour on top and a line between the input rows.
-QImage MixerBackground()
-{
-    QImage picture = NewPicture(MixerWidth, MixerHeight, Palette::WindowBackground);
-    QPainter painter;
-    BeginPainting(painter, picture);
-    DrawPanel(painter, QRect(4, 34, 84, MixerHeight - 42));
-    for (int column = 0; column < MixerColumns; ++column) {
-        const QRect frame(90 + 92 * column, 30, 86, MixerHeight - 38);
-        DrawPanel(painter, frame);
-        painter.fillRect(QRect(frame.left() + 3, frame.top() + 1, frame.width() - 6, 2),
-                         QColor(Palette::ChannelColours.at(column)));
-        DrawLabel(painter, QRect(frame.left(), 4, frame.width(), 22), QStringLiteral("CH%1").arg(column + 1), 12,
-                  Palette::ChannelColours.at(column), Qt::AlignCenter, true);
-        for (int row = 1; row < MixerRows; ++row) {
-            const int y = 40 + 39 * row - 2;
-            DrawPixelLine(painter, frame.left() + 4, y, frame.right() - 4, y, Palette::PanelBorder);
-        }
-    }
-    FrameWindow(painter, picture);
-    return picture;
-}
-
 // Painted on the curve view's own field colour, so only the faint name shows.
 QImage CurveLogo()
 {
@@ -109,6 +73,5 @@ void PaintBackgrounds(PictureSink& sink)
     sink.Add(QStringLiteral("Default/Face/About_BG.png"), AboutBackground());
     sink.Add(QStringLiteral("Default/Face/DefaultSource.bmp"), DefaultSourceBackground());
     sink.Add(QStringLiteral("Default/Face/MainGain_BK.png"), MasterGainBackground());
-    sink.Add(QStringLiteral("Default/MixInput/Mixer_BK_Q9ZN.png"), MixerBackground());
     sink.Add(QStringLiteral("Default/Output/LOGO.bmp"), CurveLogo());
 }

@@ -107,3 +107,11 @@ void DrawLabel(QPainter& painter, const QRect& rect, const QString& text, int pi
     painter.drawText(rect, alignment, text);
     painter.restore();
 }
+
+void FrameWindow(QPainter& painter, const QImage& picture)
+{
+    DrawPixelLine(painter, 0, 0, picture.width() - 1, 0, Palette::PanelBorder);
+    DrawPixelLine(painter, 0, picture.height() - 1, picture.width() - 1, picture.height() - 1, Palette::PanelBorder);
+    DrawPixelLine(painter, 0, 0, 0, picture.height() - 1, Palette::PanelBorder);
+    DrawPixelLine(painter, picture.width() - 1, 0, picture.width() - 1, picture.height() - 1, Palette::PanelBorder);
+}

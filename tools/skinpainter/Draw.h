@@ -35,6 +35,8 @@ void DrawInset(QPainter& painter, const QRectF& rect, QRgb fill, QRgb border, qr
 void DrawPanel(QPainter& painter, const QRect& rect);
 // A crisp horizontal or vertical 1-px line from one pixel to another, both included.
 void DrawPixelLine(QPainter& painter, int x1, int y1, int x2, int y2, QRgb colour);
+// A 1-px border along the picture's four edges, in the panel border colour.
+void FrameWindow(QPainter& painter, const QImage& picture);
 
 // The registered skin font family, set once before any text is painted.
 void SetSkinFamily(const QString& family);

@@ -16,25 +16,6 @@ constexpr int CurrentAtStart = 1;
 
 enum class Action { Recall, Store, Delete };
 
-// "W t4 id2 item0 p3 n296": what a frame asks, without its payload.
-QString Describe(const QByteArray& frame)
-{
-    const auto at = [&](int offset) { return int(Frame::Byte(frame[offset])); };
-    return QStringLiteral("%1 t%2 id%3 item%4 p%5 n%6")
-        .arg(at(Frame::CommandOffset) == Frame::CmdWrite ? "W" : "R")
-        .arg(at(Frame::TypeOffset))
-        .arg(at(Frame::IdOffset))
-        .arg(at(Frame::ItemOffset))
-        .arg(at(Frame::ProgramOffset))
-        .arg(frame.size() - Frame::Overhead);
-}
-QStringList Described(const QList<QByteArray>& frames)
-{
-    QStringList list;
-    for (const QByteArray& f : frames)
-        list << Describe(f);
-    return list;
-}
 QString SystemWrite(int id) { return QStringLiteral("W t9 id%1 item0 p0 n8").arg(id); }
 QString NameWrite(int program) { return QStringLiteral("W t9 id0 item0 p%1 n16").arg(program); }
 QStringList ChannelWrites(int program)
