@@ -145,6 +145,11 @@ private slots:
         QVERIFY(QFontDatabase().families().contains(SkinFontFamily));
         QCOMPARE(QFont::substitute(QStringLiteral("Arial")).toLower(), QStringLiteral("liberation sans"));
     }
+
+    void readsTheCompiledInFont()
+    {
+        QCOMPARE(RegisterCompiledSkinFont(), SkinFontFamily);
+    }
 };
 
 TAVRIK_TEST_MAIN(TestSkinLoad)

@@ -7,21 +7,26 @@
 namespace {
 const QString ThemeFolder = QStringLiteral("Theme/");
 const QString IndexFileName = QStringLiteral("skin.qrc");
+// The large opaque backgrounds, compiled in as they are: one read at start-up
+// instead of an inflate.
+const QString BitmapIndexFileName = QStringLiteral("bitmaps.qrc");
 constexpr int JpegQuality = 95;
 
 struct StoredFormat {
     const char* format;
     bool opaque;
     int quality;
+    // Listed in the index of pictures compiled in without compression.
+    bool stored;
 };
 
 StoredFormat FormatOf(const QString& fileName)
 {
     if (fileName.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))
-        return {"BMP", true, -1};
+        return {"BMP", true, -1, true};
     if (fileName.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive))
-        return {"JPG", true, JpegQuality};
-    return {"PNG", false, -1};
+        return {"JPG", true, JpegQuality, false};
+    return {"PNG", false, -1, false};
 }
 
 bool IsStoredWithExtension(const QString& name)
@@ -68,10 +73,14 @@ void PictureSink::Add(const QString& name, const QImage& picture)
 
 bool PictureSink::WriteIndex() const
 {
-    QByteArray text = "<RCC><qresource prefix=\"/\">\n";
+    QByteArray pictures = "<RCC><qresource prefix=\"/\">\n";
+    QByteArray bitmaps = pictures;
     for (const QString& entry : entries_)
-        text += "<file>" + entry.toUtf8() + "</file>\n";
-    text += "</qresource></RCC>\n";
-    QSaveFile file(outDir_ + QLatin1Char('/') + IndexFileName);
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
+        (FormatOf(entry).stored ? bitmaps : pictures) += "<file>" + entry.toUtf8() + "</file>\n";
+    const auto write = [this](const QString& name, QByteArray text) {
+        text += "</qresource></RCC>\n";
+        QSaveFile file(outDir_ + QLatin1Char('/') + name);
+        return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
+    };
+    return write(IndexFileName, pictures) && write(BitmapIndexFileName, bitmaps);
 }

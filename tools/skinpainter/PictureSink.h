@@ -1,5 +1,5 @@
 #pragma once
-// Writes the painted pictures under <outdir>/Theme/ and the resource file that lists them.
+// Writes the painted pictures under <outdir>/Theme/ and the resource files that list them.
 
 #include <QImage>
 #include <QSet>
@@ -13,7 +13,8 @@ public:
     // name: the path below Theme/, e.g. "Default/Button/Btn_Normal"; a name ending in
     // ".bmp" or ".jpg" is written in that format, any other name as PNG with ".png" added.
     void Add(const QString& name, const QImage& picture);
-    // Writes <outdir>/skin.qrc listing every picture added; false when it cannot be written.
+    // Writes <outdir>/skin.qrc listing the pictures added and <outdir>/bitmaps.qrc the
+    // bitmaps among them; false when either cannot be written.
     bool WriteIndex() const;
     // True once any picture could not be written (or a name came twice).
     bool Failed() const { return failed_; }

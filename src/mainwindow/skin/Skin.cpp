@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QPixmapCache>
 #include <QRegularExpression>
+#include <QResource>
 
 #include <cmath>
 
@@ -19,6 +20,7 @@ int SkinID = 0;
 static int RegisterCompiledResources()
 {
     Q_INIT_RESOURCE(skin);
+    Q_INIT_RESOURCE(bitmaps);
     Q_INIT_RESOURCE(styles);
     Q_INIT_RESOURCE(language);
     Q_INIT_RESOURCE(font);
@@ -101,9 +103,21 @@ void LoadSkin(int skinId)
     ThemeButtonPath = ThemePath + QStringLiteral("Button/");
 }
 
+QString RegisterCompiledSkinFont()
+{
+    // Refers to the compiled-in bytes, which are stored uncompressed.
+    const QByteArray font = QResource(SkinFontResource).uncompressedData();
+    const QStringList families =
+        QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFontFromData(font));
+    return families.isEmpty() ? QString() : families.first();
+}
+
 QString RegisterSkinFont()
 {
     QFont::insertSubstitution(ArialFamily, ArialStandIn);
-    const QStringList families = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(SkinFontResource));
-    return families.isEmpty() ? QString() : families.first();
+    // Where the family is installed, the font cache already knows it; reading
+    // the compiled-in copy would cost a full parse of a large CJK font at start-up.
+    if (QFontDatabase().hasFamily(SkinFontFamily))
+        return SkinFontFamily;
+    return RegisterCompiledSkinFont();
 }

@@ -17,6 +17,9 @@ constexpr int SkinPixmapCacheKiB = 40 * 1024;
 void LoadSkin(int skinId);
 // Every "<digits>px" length multiplied by the scale and rounded half away from zero.
 QString ScaleStyleSheet(const QString& sheet, float scale);
-// Makes the compiled-in font known to the application; its first family, or
-// empty when it could not be read.
+// Makes the skin font known to the application: the installed family when
+// there is one, else the compiled-in copy; the family, or empty when the copy
+// could not be read.
 QString RegisterSkinFont();
+// Registers the compiled-in copy whatever is installed; its first family.
+QString RegisterCompiledSkinFont();
