@@ -569,6 +569,65 @@ Do you want to continue?</translation>
     </message>
 </context>
 <context>
+    <name>PresetFileBtn</name>
+    <message>
+        <source>另存为 电脑上场景文件</source>
+        <translation>Save As Machine Preset</translation>
+    </message>
+    <message>
+        <source>保存 整机场景</source>
+        <translation>Save All Presets</translation>
+    </message>
+    <message>
+        <source>加载 电脑上场景文件</source>
+        <translation>Load Machine Preset</translation>
+    </message>
+    <message>
+        <source>加载 整机场景</source>
+        <translation>Load All Presets</translation>
+    </message>
+    <message>
+        <source>打开电脑上的场景文件</source>
+        <translation>Load Machine Preset</translation>
+    </message>
+    <message>
+        <source>场景文件错误！</source>
+        <translation>Preset error!</translation>
+    </message>
+    <message>
+        <source>打开电脑上整机场景</source>
+        <translation>Load Machine Preset</translation>
+    </message>
+    <message>
+        <source>加载整机场景错误！</source>
+        <translation>Load All Presets Error!</translation>
+    </message>
+    <message>
+        <source>另存为电脑上的场景文件</source>
+        <translation>Save As Machine Preset</translation>
+    </message>
+    <message>
+        <source>另存为电脑上场景保存错误！</source>
+        <translation>Save As Machine Preset error!</translation>
+    </message>
+    <message>
+        <source>保存场景成功！</source>
+        <translation>Save As Machine Preset Success!</translation>
+    </message>
+    <message>
+        <source>保存整机场景</source>
+        <translation>Save All Presets</translation>
+    </message>
+    <message>
+        <source>保存整机场景错误！</source>
+        <translation>Save All Presets Error!</translation>
+    </message>
+    <message>
+        <source>保存整机场景成功！</source>
+        <translation>Save All Presets Success!</translation>
+    </message>
+</context>
+<context>
     <name>PresetForm</name>
     <message>
         <source>未连接设备！</source>
@@ -759,6 +818,373 @@ Do you want to continue?</translation>
     <message>
         <source>提示：此开关功能仅在设备固件1.02版本以上生效。</source>
         <translation>Tip: This switch function only takes effect on device firmware version 1.02 or later.</translation>
+    </message>
+</context>
+<context>
+    <name>DragDelayForm</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>延时</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>听音区</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>后部</source>
+        <translation>Rear</translation>
+    </message>
+    <message>
+        <source>驾驶位</source>
+        <translation>Driving</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>All</translation>
+    </message>
+</context>
+<context>
+    <name>DelayDlg</name>
+    <message>
+        <source>延时设置</source>
+        <translation>TCR setting</translation>
+    </message>
+    <message>
+        <source>毫秒</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>厘米</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>英寸</source>
+        <translation>inch</translation>
+    </message>
+</context>
+<context>
+    <name>DelayArrowWidget</name>
+    <message>
+        <source>毫秒</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>厘米</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>英寸</source>
+        <translation>inch</translation>
+    </message>
+</context>
+<context>
+    <name>DelayForm</name>
+    <message>
+        <source>延时：</source>
+        <translation>Delay:</translation>
+    </message>
+    <message>
+        <source>毫秒</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>厘米</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>英寸</source>
+        <translation>inch</translation>
+    </message>
+</context>
+<context>
+    <name>MCUPresetDlg</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>预置</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>调用</source>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <source>存储</source>
+        <translation>Store</translation>
+    </message>
+</context>
+<context>
+    <name>MCUPreset_Load_Save_Dlg</name>
+    <message>
+        <source>预置</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>注：鼠标右键可删除内置音效。</source>
+        <translation>Note: The right mouse button can delete the preset.</translation>
+    </message>
+    <message>
+        <source>另存为机器预置场景</source>
+        <translation>Save As Machine Preset</translation>
+    </message>
+    <message>
+        <source>加载机器预置场景</source>
+        <translation>Load Machine Preset</translation>
+    </message>
+    <message>
+        <source>未连接设备！</source>
+        <translation>Unconnected device!</translation>
+    </message>
+    <message>
+        <source>是否删除第</source>
+        <translation>Do you delete the </translation>
+    </message>
+    <message>
+        <source>组预置场景？</source>
+        <translation>preset scene?</translation>
+    </message>
+    <message>
+        <source>未找到设备！</source>
+        <translation>No devices found!</translation>
+    </message>
+</context>
+<context>
+    <name>NewMCUPresetDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>标准</source>
+        <translation>standard</translation>
+    </message>
+    <message>
+        <source>低音</source>
+        <translation>bass</translation>
+    </message>
+    <message>
+        <source>古典</source>
+        <translation>classical</translation>
+    </message>
+    <message>
+        <source>爵士</source>
+        <translation>jazz</translation>
+    </message>
+    <message>
+        <source>流行</source>
+        <translation>popular</translation>
+    </message>
+    <message>
+        <source>摇滚</source>
+        <translation>rock</translation>
+    </message>
+    <message>
+        <source>预置</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>注：鼠标右键可删除内置音效。</source>
+        <translation>Note: The right mouse button can delete the preset.</translation>
+    </message>
+    <message>
+        <source>另存为机器预置场景</source>
+        <translation>Save As Machine Preset</translation>
+    </message>
+    <message>
+        <source>加载机器预置场景</source>
+        <translation>Load Machine Preset</translation>
+    </message>
+    <message>
+        <source>未连接设备！</source>
+        <translation>Unconnected device!</translation>
+    </message>
+    <message>
+        <source>是否删除第</source>
+        <translation>Do you delete the </translation>
+    </message>
+    <message>
+        <source>组预置场景？</source>
+        <translation>preset scene?</translation>
+    </message>
+    <message>
+        <source>未找到设备！</source>
+        <translation>No devices found!</translation>
+    </message>
+    <message>
+        <source>删除场景恢复出厂数据失败！</source>
+        <translation>Failed to restore the factory data after deleting the scene!</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDlg</name>
+    <message>
+        <source>请输入场景名</source>
+        <translation>Please enter the preset name</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Store</translation>
+    </message>
+    <message>
+        <source>序号:</source>
+        <translation>No.:</translation>
+    </message>
+    <message>
+        <source>名称不能为空！</source>
+        <translation>The name cannot be empty! </translation>
+    </message>
+    <message>
+        <source>字符长度错误！</source>
+        <translation>Character Length Error!</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsMenuBtn</name>
+    <message>
+        <source>固件更新</source>
+        <translation>Firmware update</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>Restore factory settings</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>是否恢复出厂设置？</source>
+        <translation>Are factory settings restored?</translation>
+    </message>
+    <message>
+        <source>未找到设备！</source>
+        <translation>No devices found!</translation>
+    </message>
+</context>
+<context>
+    <name>AboutDlg</name>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>软件版本：</source>
+        <translation>Software version:</translation>
+    </message>
+    <message>
+        <source>设备版本：</source>
+        <translation>Device version:</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeDlg</name>
+    <message>
+        <source>固件更新</source>
+        <translation>Firmware update</translation>
+    </message>
+    <message>
+        <source>请选择固件文件</source>
+        <translation>Please select the firmware file</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>没有连接可以打开！</source>
+        <translation>No connection can be opened!</translation>
+    </message>
+    <message>
+        <source>文件不存在！</source>
+        <translation>file does not exist!</translation>
+    </message>
+    <message>
+        <source>更新固件错误!</source>
+        <translation>Update firmware error!</translation>
+    </message>
+</context>
+<context>
+    <name>EncryPwd_Dlg</name>
+    <message>
+        <source>输入密码</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>输入密码恢复出厂设置</source>
+        <translation>Enter password to restore factory settings</translation>
+    </message>
+    <message>
+        <source>密码不能为空！</source>
+        <translation>Password can not be blank!</translation>
+    </message>
+    <message>
+        <source>请输入6位字符~</source>
+        <translation>Please enter 6 characters~</translation>
+    </message>
+    <message>
+        <source>密码错误！</source>
+        <translation>wrong password!</translation>
+    </message>
+    <message>
+        <source>未找到设备！</source>
+        <translation>No devices found!</translation>
+    </message>
+</context>
+<context>
+    <name>InputSourceDlg</name>
+    <message>
+        <source>高电平</source>
+        <translation>Hi.Level</translation>
+    </message>
+    <message>
+        <source>低电平</source>
+        <translation>AUX</translation>
+    </message>
+    <message>
+        <source>数字</source>
+        <translation>SPDIF</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>主音源</source>
+        <translation>Master source</translation>
+    </message>
+    <message>
+        <source>混音音源</source>
+        <translation>Mix source</translation>
+    </message>
+    <message>
+        <source>软件已锁定！</source>
+        <translation>Software is locked!</translation>
     </message>
 </context>
 </TS>

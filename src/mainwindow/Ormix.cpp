@@ -67,11 +67,7 @@ Ormix::Ormix(QWidget* parent)
 // too) ends the thread before the device and the window go.
 Ormix::~Ormix()
 {
-    if (DataCommunication* link = LinkThread.data()) {
-        link->StopLink();
-        link->wait();
-        delete link;
-    }
+    StopLinkForClose();
     CloseUsbDevice();
     if (MainWnd == this)
         MainWnd = nullptr;
@@ -115,6 +111,8 @@ void Ormix::SetUpMainWindow()
 
     SkinFormButtons();
     CreatePanels();
+    ConnectFileMenu();
+    ConnectOptionsMenu();
     LoadOverlay = std::make_unique<LoadDisplayDlg>();
     connect(LoadOverlay.get(), &LoadDisplayDlg::loadOver, this, &Ormix::SLOT_ProgressBar_LoadOver);
     LoadOverlay->hide();
@@ -270,6 +268,7 @@ void Ormix::on_btnMenu_Close_clicked()
 // The stored path goes, so that another instance may open the processor.
 void Ormix::SLOT_CloseWindows()
 {
+    closing_ = true;
     ClearUsbPath();
     QCoreApplication::exit(0);
 }

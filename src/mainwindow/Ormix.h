@@ -85,6 +85,12 @@ public:
     void StartUsbLink();
     void StopUsbLink();
     void SetBusyFlag();
+    // The file menu: its signals at construction; its complete-state entries
+    // and the link's read of the stored programs while a link runs (null: none).
+    void ConnectFileMenu();
+    void SetFileMenuLink(DataCommunication* link);
+    // The options menu: its signals to the window's upgrade flow and its texts.
+    void ConnectOptionsMenu();
     void ShowUpgradeProcess();
     DataCommunication* CurrentLink() const;
     LoadDisplayDlg* Overlay() const;
@@ -174,6 +180,8 @@ private:
     void TryConnect();
     void CloseUpgradeWindow();
     void ConnectLinkSignals(DataCommunication* link);
+    // Stops and ends the link thread as the window goes.
+    void StopLinkForClose();
     const QPixmap& Background();
 
     HID_UsbTool usbTool_;
@@ -187,6 +195,10 @@ private:
     // Unrounded: at 1.15 the rows end at 34.5, so y 34 still drags.
     WindowDrag drag_{TitleDragRows * ScaleFactor};
     bool linkLostShown_ = false;
+    // The upgrade dialog dropped a running link: a cancelled upgrade brings it back.
+    bool relinkOnUpgradeCancel_ = false;
+    // The program is ending: nothing is started any more.
+    bool closing_ = false;
     int connectRetriesLeft_ = 0;
     bool connectRetrySilent_ = false;
     QTimer connectRetry_;

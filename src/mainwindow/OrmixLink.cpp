@@ -11,12 +11,14 @@
 #include "dialogs/LoadDisplayDlg.h"
 #include "dialogs/UpgradeProcessDlg.h"
 #include "link/DataCommunication.h"
+#include "link/SendQueue.h"
 #include "link/UpgradeState.h"
 #include "mainwindow/panels/MainGain_Dlg.h"
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
 #include "model/ImageLock.h"
 
+#include <QCoreApplication>
 #include <QPropertyAnimation>
 
 namespace {
@@ -29,6 +31,7 @@ constexpr int ComboHighLevel = 0;
 constexpr int ComboLowLevel = 1;
 constexpr int ComboBluetooth = 2;
 constexpr int UpgradeLinkDelayMs = 1000;
+constexpr unsigned long CloseWaitSliceMs = 50;
 
 constexpr int LampInputSource = 0;
 constexpr int LampFirstMainGain = 2;
@@ -142,6 +145,7 @@ void Ormix::StartUsbLink()
     auto* link = new DataCommunication;
     LinkThread = link;
     ConnectLinkSignals(link);
+    SetFileMenuLink(link);
     connect(link, &DataCommunication::reDataOver, this, &Ormix::SLOT_ReDataOver);
     connect(link, &DataCommunication::reLampDataOver, this, &Ormix::SLOT_ReLampDataOver);
     connect(link, &DataCommunication::updateEffName, this, &Ormix::SLOT_Show_CurEffName);
@@ -169,6 +173,7 @@ void Ormix::SLOT_USB_UnLink(bool mShowDlg)
 {
     if (UsbLinked) {
         SetLinkedState(false);
+        SetFileMenuLink(nullptr);
         StopUsbLink();
         const bool upgradeFailed = UpgradeMode;
         if (upgradeFailed) {
@@ -213,15 +218,38 @@ void Ormix::SLOT_DeviceRemoved(const QString& path)
     SLOT_USB_UnLink(true);
 }
 
+// A progress window closed before the upgrade link has started cancels the
+// upgrade; a link the upgrade dialog dropped for it comes back.
 void Ormix::ShowUpgradeProcess()
 {
-    QTimer::singleShot(UpgradeLinkDelayMs, this, &Ormix::OpenUpdateHex_Usb_Connect);
     auto* progress = new UpgradeProcessDlg;
+    auto* upgradeStart = new QTimer(progress);
+    upgradeStart->setSingleShot(true);
+    connect(upgradeStart, &QTimer::timeout, this, &Ormix::OpenUpdateHex_Usb_Connect);
+    upgradeStart->start(UpgradeLinkDelayMs);
     UpgradeProcess = progress;
     connect(progress, &UpgradeProcessDlg::closeUSB, this, &Ormix::SLOT_USB_UnLink);
     progress->exec();
+    const bool cancelled = upgradeStart->isActive();
+    upgradeStart->stop();
     progress->deleteLater();
     UpgradeProcess = nullptr;
+    if (cancelled && relinkOnUpgradeCancel_ && !closing_)
+        ConnectUsbDevice(false);
+    relinkOnUpgradeCancel_ = false;
+}
+
+// The link's reopen after the upgrade's start step is a blocking call into
+// this window, which runs no more events now: dropping the call frees the link.
+void Ormix::StopLinkForClose()
+{
+    DataCommunication* link = LinkThread.data();
+    if (!link)
+        return;
+    link->StopLink();
+    while (!link->wait(CloseWaitSliceMs))
+        QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+    delete link;
 }
 
 void Ormix::CloseUpgradeWindow()
@@ -249,6 +277,9 @@ void Ormix::OpenUpdateHex_Usb_Connect()
     UpgradeRunning = 1;
     UsbLinked = true;
 
+    // The dropped link's last change-detector findings may have been queued
+    // after its stop; they are no upgrade steps.
+    ClearSendQueue();
     auto* link = new DataCommunication;
     LinkThread = link;
     ConnectLinkSignals(link);

@@ -168,7 +168,6 @@ private slots:
         QVERIFY(PairButtonsOff(w));
         QVERIFY(OnlyCurrentMarked(w));
         QCOMPARE(StripBox(w, 1, "QSpin_CH_Gain")->value(), 420);
-        QEXPECT_FAIL("", "the file menu is still a plain button: no preset-file record makes names GBK", Continue);
         QCOMPARE(EffectLabel(w), QStringLiteral("当前音效：爵士"));
     }
 

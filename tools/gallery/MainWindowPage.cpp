@@ -48,10 +48,6 @@ QString SampleProgramName()
     return QStringLiteral("夜间驾驶");
 }
 
-// Names from the processor are GBK once the file menu's preset-file record
-// exists; the window does not build that menu yet.
-constexpr const char* ProcessorNameCodec = "GBK";
-
 void FillImage()
 {
     InitDefaultData();
@@ -78,7 +74,6 @@ void FillImage()
     CurSysData.setInputSource(HighLevelSource);
     CurSysData.setMainGain(HighLevelSource, SampleVolume);
     CurSysData.setCurPresetID(CurrentProgram);
-    SetFixedText(CurProgram.name(), ProgramHead::NameTextWidth, SampleProgramName());
 }
 
 myPushButton* FormButton(Ormix* window, const char* name)
@@ -97,8 +92,9 @@ void LinkPair(Ormix* window, const char* button, int left, int group)
 QWidget* BuildMainWindow()
 {
     FillImage();
-    SetLocaleTextCodec(ProcessorNameCodec);
     auto* window = new Ormix;
+    // In the text codec the window's file menu has chosen, as a name read from the processor.
+    SetFixedText(CurProgram.name(), ProgramHead::NameTextWidth, SampleProgramName());
     // What a link and its first full read do to the window.
     UsbLinked = true;
     FormButton(window, "QBtn_LinkUSB")->setBtnChecked(true, false);

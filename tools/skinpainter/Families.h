@@ -14,3 +14,9 @@ void PaintBackgrounds(PictureSink& sink);      // dialog backgrounds and the cur
 void PaintMainBackgrounds(PictureSink& sink);  // the main window, Chinese and English
 void PaintSettingsPictures(PictureSink& sink); // noise-gate switch, resting dialog close
 void PaintMixerPictures(PictureSink& sink);    // MixInput/ cell backgrounds, full-mode background
+void PaintDelayPictures(PictureSink& sink);    // Sound/: the delay dialog's plan, speakers and badge
+void PaintCabinPictures(PictureSink& sink);    // Halvek/: the speaker-position view
+void PaintProgramPictures(PictureSink& sink);  // MCUPreset/ numbered program pictures
+void PaintUpgradePictures(PictureSink& sink);  // the upgrade dialog's browse button
+void PaintSparePictures(PictureSink& sink);    // radius progress bar, Extras/: slider, dial and gain knob
+void PaintExtrasDialogPictures(PictureSink& sink); // PhaseSet/: the polarity dialog

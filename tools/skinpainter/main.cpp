@@ -44,6 +44,12 @@ int main(int argc, char** argv)
     PaintMainBackgrounds(sink);
     PaintSettingsPictures(sink);
     PaintMixerPictures(sink);
+    PaintUpgradePictures(sink);
+    PaintProgramPictures(sink);
+    PaintCabinPictures(sink);
+    PaintDelayPictures(sink);
+    PaintSparePictures(sink);
+    PaintExtrasDialogPictures(sink);
 
     for (const QString& failure : sink.Failures())
         err << "cannot write " << failure << "\n";

@@ -1,0 +1,70 @@
+#pragma once
+// The delay of every output at the place of its loudspeaker on a plan of the
+// car. Each channel type has an A and a B place (a second output of the same
+// type); editing a box writes that output's delay and shifts the outputs
+// linked with it by the same amount. Deletes itself when closed.
+
+#include "controls/WindowDrag.h"
+
+#include <QDialog>
+#include <QList>
+
+class DelayArrowWidget;
+class NumSpin;
+class myPushButton;
+
+namespace Ui {
+class DelayDlg;
+}
+
+class DelayDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit DelayDlg(QWidget* parent = nullptr);
+    ~DelayDlg() override;
+
+    // Selects an output as if its box had been clicked.
+    void SetCurrentCH(int channel);
+    void ChangeLanguage();
+
+signals:
+    // The dialog wrote this output's delay; the owner refreshes its own delay displays.
+    void UpdateDelay(int channel);
+    // The close button was clicked; the dialog closes and deletes itself right after.
+    void closeDelayDlg();
+    // A box took the focus and made its output current.
+    void CHPormpt_Clicked(int channel);
+    // DelayUnit was chosen in the unit list; other windows' delay texts follow it here.
+    void delayUintChanged();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private slots:
+    void on_QB_CloseDlg_clicked();
+    void on_QB_minimize_clicked();
+    void DelayBtnClicked();
+    void DelaySpinChanged(int mDelay);
+    void DelaySpinClicked();
+    void On_DelayUint_CurChanged(int index);
+
+private:
+    void InitControls();
+    void UpdateDelayControls();
+    void UpdateLinkButtons();
+
+    Ui::DelayDlg* ui_;
+    int curChannel_ = -1;
+    WindowDrag drag_;
+    DelayArrowWidget* badge_ = nullptr;
+    QList<myPushButton*> aButtons_;
+    QList<myPushButton*> bButtons_;
+    QList<myPushButton*> allButtons_;
+    QList<NumSpin*> aBoxes_;
+    QList<NumSpin*> bBoxes_;
+    QList<NumSpin*> allBoxes_;
+    QList<int> bOutputs_;
+};

@@ -1,0 +1,43 @@
+#pragma once
+// One row that edits the delay of the selected output CurOutCH: an entry box
+// and a slider over the same value, minus and plus buttons that step the
+// slider, and three buttons that choose the delay unit DelayUnit. Linked
+// outputs are left alone.
+
+#include <QString>
+#include <QWidget>
+
+namespace Ui {
+class DelayForm;
+}
+
+class DelayForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit DelayForm(QWidget* parent = nullptr);
+    ~DelayForm() override;
+
+    // Loads the delay of CurOutCH and the unit buttons; the owner calls it when the selection changes.
+    void UpdateDelayValue();
+    void ChangeLanguage();
+
+private slots:
+    void SLOT_SpinDelayChanged(int mDelay);
+    void SLOT_SliderDelayChanged(int mDelay);
+    void SLOT_DelayRedu();
+    void SLOT_DelayAdd();
+    void on_QBtn_Uint_CM_clicked();
+    void on_QBtn_Uint_MS_clicked();
+    void on_QBtn_Uint_INCH_clicked();
+
+private:
+    void InitControls();
+    void UpdateUnitButtons();
+    void UpdateUnitText();
+    // Writes the delay of CurOutCH when it differs; false when nothing was written.
+    bool WriteSelectedDelay(int mDelay);
+
+    Ui::DelayForm* ui_;
+    QString hlpPath_;
+    QString unitPath_;
+};

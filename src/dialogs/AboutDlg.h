@@ -1,0 +1,29 @@
+#pragma once
+// The about box: the software's version and the processor's firmware version.
+
+#include <QDialog>
+
+#include "controls/WindowDrag.h"
+
+namespace Ui {
+class AboutDlg;
+}
+
+class AboutDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit AboutDlg(QWidget* parent = nullptr);
+    ~AboutDlg() override;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private slots:
+    void on_QB_CloseDlg_clicked();
+
+private:
+    Ui::AboutDlg* ui_;
+    WindowDrag drag_;
+};

@@ -1,0 +1,104 @@
+#include "dialogs/FirmwareImage.h"
+
+#include "link/UpgradeState.h"
+
+namespace FirmwareImage {
+namespace {
+constexpr char WideSetFirstByte = 'W';
+
+// The replies of a large image's DSP part and the reply counts the transfer
+// adds for its fixed steps.
+constexpr int ReplyBlockBytes = 48;
+constexpr int DspPartReplies = 5957;
+constexpr int LargeWithoutDspOffset = 5;
+constexpr int FixedRepliesWithPan = 9;
+constexpr int FixedRepliesWithoutPan = 6;
+
+const MarkerSet WideMarkers{QByteArrayLiteral("WDSP"), QByteArrayLiteral("WMCU"), QByteArrayLiteral("WPAN")};
+const MarkerSet PlainMarkers{QByteArrayLiteral("DDSP"), QByteArrayLiteral("DMCU"), QByteArrayLiteral("DPAN")};
+
+bool IsLarge(const QByteArray& file)
+{
+    return file.size() >= LargeFileSize;
+}
+
+// Bytes from..to of the file, empty when to is not beyond from.
+QByteArray Range(const QByteArray& file, int from, int to)
+{
+    return to > from ? file.mid(from, to - from) : QByteArray();
+}
+
+// A part that holds bytes must hold at least its header.
+bool HeaderFits(bool taken, const QByteArray& part)
+{
+    return !taken || part.isEmpty() || part.size() >= UpgradeHeaderPayload;
+}
+}
+
+const MarkerSet& MarkersOf(const QByteArray& file)
+{
+    return !file.isEmpty() && file.at(0) == WideSetFirstByte ? WideMarkers : PlainMarkers;
+}
+
+bool HasDspMarker(const QByteArray& file)
+{
+    return file.contains(MarkersOf(file).dsp);
+}
+
+bool HasMcuMarker(const QByteArray& file)
+{
+    return file.contains(MarkersOf(file).mcu);
+}
+
+int McuPartStart(const QByteArray& file)
+{
+    return IsLarge(file) ? LargeMcuPartStart : SmallMcuPartStart;
+}
+
+int FindPanMarker(const QByteArray& file)
+{
+    const bool dspPart = IsLarge(file) && HasDspMarker(file);
+    return file.indexOf(MarkersOf(file).pan, dspPart ? LargeMcuPartStart : 0);
+}
+
+int PacketTotalOf(int fileSize, bool dspTaken, bool panTaken)
+{
+    const unsigned size = unsigned(fileSize);
+    const int fixed = panTaken ? FixedRepliesWithPan : FixedRepliesWithoutPan;
+    if (fileSize >= LargeFileSize && dspTaken)
+        return int((size - unsigned(LargeFileSize)) / ReplyBlockBytes) + DspPartReplies + fixed;
+    if (fileSize >= LargeFileSize)
+        return int((size - LargeWithoutDspOffset) / ReplyBlockBytes) + fixed;
+    return int(size / ReplyBlockBytes) + fixed;
+}
+
+bool Split(const QByteArray& file, Parts* parts)
+{
+    *parts = Parts();
+    const int pan = FindPanMarker(file);
+    const int mcuEnd = pan >= 0 ? pan : file.size();
+    const bool large = IsLarge(file);
+    if (large && HasDspMarker(file)) {
+        parts->dsp = Range(file, DspPartStart, DspPartEnd);
+        parts->dspTaken = true;
+        parts->mcuStartShared = true;
+    }
+    if (HasMcuMarker(file)) {
+        parts->mcu = Range(file, McuPartStart(file), mcuEnd);
+        parts->mcuChecksum = UpgradePartChecksum(parts->mcu);
+        parts->mcuTaken = true;
+    }
+    if (pan >= 0) {
+        parts->pan = file.mid(pan + MarkerSize);
+        parts->panChecksum = UpgradePartChecksum(parts->pan);
+        parts->panTaken = true;
+        if (!large && parts->mcuTaken)
+            parts->mcuStartShared = true;
+    }
+    const bool somethingToSend = !parts->dsp.isEmpty() || !parts->mcu.isEmpty() || !parts->pan.isEmpty();
+    if (!somethingToSend || !HeaderFits(parts->mcuTaken, parts->mcu) || !HeaderFits(parts->panTaken, parts->pan))
+        return false;
+    parts->packetTotal = PacketTotalOf(file.size(), parts->dspTaken, parts->panTaken);
+    return true;
+}
+}

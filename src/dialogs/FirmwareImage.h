@@ -1,0 +1,60 @@
+#pragma once
+// The firmware image file: its markers and its split into the DSP, MCU and
+// PAN parts the upgrade transfer sends, with their checksums and the number
+// of replies the whole upgrade expects.
+
+#include <QByteArray>
+
+#include <cstdint>
+
+namespace FirmwareImage {
+// A file of at least this size holds a DSP part before its MCU part.
+constexpr int LargeFileSize = 0x40004;
+constexpr int DspPartStart = 4;
+constexpr int DspPartEnd = 0x3FFFF;   // not included
+constexpr int LargeMcuPartStart = 0x40008;
+constexpr int SmallMcuPartStart = 4;
+constexpr int MarkerSize = 4;
+// A file must hold more than this many bytes.
+constexpr int MinimumFileBytes = 9;
+
+// The marker set of a file: "W..." when its first byte is 'W', else "D...".
+struct MarkerSet {
+    QByteArray dsp;
+    QByteArray mcu;
+    QByteArray pan;
+};
+const MarkerSet& MarkersOf(const QByteArray& file);
+
+bool HasDspMarker(const QByteArray& file);
+bool HasMcuMarker(const QByteArray& file);
+// Where the MCU part begins: after the DSP area of a large file, else after
+// the first marker.
+int McuPartStart(const QByteArray& file);
+// The PAN marker's first index, -1 when absent. With a DSP part it is looked
+// for from the MCU part's start on: DSP bytes that happen to spell it must
+// not cut the image.
+int FindPanMarker(const QByteArray& file);
+
+struct Parts {
+    bool dspTaken = false;
+    bool mcuTaken = false;
+    bool panTaken = false;
+    QByteArray dsp;
+    QByteArray mcu;
+    QByteArray pan;
+    std::uint8_t mcuChecksum = 0;
+    std::uint8_t panChecksum = 0;
+    // The MCU sequence can skip its start step: another part's start precedes it.
+    bool mcuStartShared = false;
+    int packetTotal = 0;
+};
+
+// The replies an image of that size and those parts expects.
+int PacketTotalOf(int fileSize, bool dspTaken, bool panTaken);
+
+// False when the file yields nothing to send, or a part too short for the
+// 4-byte header its transfer begins with; a file of MinimumFileBytes or
+// fewer is the caller's to refuse.
+bool Split(const QByteArray& file, Parts* parts);
+}

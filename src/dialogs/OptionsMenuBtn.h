@@ -1,0 +1,50 @@
+#pragma once
+// The main window's options button: a menu to switch the language, update
+// the firmware, restore the processor's factory settings and show the about
+// box (and, for other processor variants, two settings dialogs).
+
+#include <QPushButton>
+#include <QPointer>
+
+class QAction;
+class QMenu;
+class UpgradeDlg;
+
+class OptionsMenuBtn : public QPushButton {
+    Q_OBJECT
+public:
+    explicit OptionsMenuBtn(QWidget* parent = nullptr);
+
+    void CreateMenu();
+    // Sets the entries' texts again, in the current language.
+    void ChangeLanguage();
+    QMenu* Menu() const { return menu_; }
+
+signals:
+    // The upgrade dialog has split the image and chosen the processor: the main
+    // window opens the progress window and starts the upgrade link.
+    void showUpgradeProcess();
+    // The upgrade dialog drops the normal link (false: without a message).
+    void unlinkUsb(bool showMessage);
+
+public slots:
+    void popupmenu();
+    void ResetFactoryFunc();
+    void ShowAboutDlg();
+    void On_Open_Language_Dlg();
+    void On_Open_Advanced_Dlg();
+    void On_Open_InputNoise_Dlg();
+    void On_Open_Upgrade_Dlg();
+    void SLOT_Show_UpgradeProcess();
+    void On_Open_DefultSource();
+
+private:
+    QMenu* menu_ = nullptr;
+    QAction* upgradeAction_ = nullptr;
+    QAction* noiseAction_ = nullptr;
+    QAction* factoryAction_ = nullptr;
+    QAction* aboutAction_ = nullptr;
+    QAction* languageAction_ = nullptr;
+    QAction* defaultSourceAction_ = nullptr;
+    QPointer<UpgradeDlg> upgradeDlg_;
+};

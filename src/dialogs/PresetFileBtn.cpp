@@ -1,0 +1,242 @@
+#include "dialogs/PresetFileBtn.h"
+
+#include "controls/FileDialogs.h"
+#include "controls/QMsgBox.h"
+#include "controls/ShowMsgBox.h"
+#include "link/RequestFlags.h"
+#include "model/GlobalConfig.h"
+#include "model/ImageGlobals.h"
+#include "model/ImageLock.h"
+#include "model/TextHelpers.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QIcon>
+#include <QKeySequence>
+#include <QMenu>
+#include <QSettings>
+#include <QShortcut>
+
+namespace {
+constexpr int MessageMs = 2200;
+// No program button stays lit: the live program is no stored one any more.
+constexpr int NoProgramButton = -1;
+const char* const PresetPathKey = "Preset_Path";
+const char* const RootFolder = "/";
+const char* const SaveShortcut = "Ctrl+S";
+const char* const OpenShortcut = "Ctrl+O";
+const char* const MenuIconFolder = "Menu_ico/";
+
+QIcon MenuIcon(const char* name)
+{
+    return QIcon(QPixmap(ThemePath + QLatin1String(MenuIconFolder) + QLatin1String(name)));
+}
+
+// A file name ends in its kind's extension when the dialog gave it one, but
+// it may have none, or another: only the extension itself is dropped.
+QString FileNameWithoutExtension(const QString& path, bool complete)
+{
+    QString name = QFileInfo(path).fileName();
+    const QString& extension = complete ? CompleteFileExt : SingleFileExt;
+    if (name.endsWith(extension, Qt::CaseInsensitive))
+        name.chop(extension.size());
+    return name;
+}
+}
+
+PresetFileBtn::PresetFileBtn(QWidget* parent) : QPushButton(parent)
+{
+    setCursor(Qt::PointingHandCursor);
+    CreateMenu();
+}
+
+void PresetFileBtn::CreateMenu()
+{
+    Menu = new QMenu(this);
+    ActSaveSingle = new QAction(this);
+    ActSaveAll = new QAction(this);
+    ActOpenSingle = new QAction(this);
+    ActOpenAll = new QAction(this);
+
+    ActSaveSingle->setIcon(MenuIcon("savesignal_ico"));
+    ActSaveSingle->setShortcut(QKeySequence(QLatin1String(SaveShortcut)));
+    ActOpenSingle->setIcon(MenuIcon("open_ico"));
+    ActOpenSingle->setShortcuts(QKeySequence::Open);
+
+    Menu->addAction(ActOpenSingle);
+    Menu->addAction(ActSaveSingle);
+    Menu->addAction(ActOpenAll);
+    Menu->addAction(ActSaveAll);
+    ChangeLanguage();
+
+    connect(this, &QPushButton::clicked, this, &PresetFileBtn::popupmenu);
+    connect(ActOpenSingle, &QAction::triggered, this, &PresetFileBtn::OnOpenSiglePreset);
+    connect(ActSaveSingle, &QAction::triggered, this, &PresetFileBtn::OnSaveSiglePreset);
+    connect(ActOpenAll, &QAction::triggered, this, &PresetFileBtn::OnOpenAllPreset);
+    connect(ActSaveAll, &QAction::triggered, this, &PresetFileBtn::OnSaveAllPreset);
+
+    auto* save = new QShortcut(QKeySequence(QLatin1String(SaveShortcut)), this);
+    save->setContext(Qt::WindowShortcut);
+    connect(save, &QShortcut::activated, this, &PresetFileBtn::OnSaveSiglePreset);
+    auto* open = new QShortcut(QKeySequence(QLatin1String(OpenShortcut)), this);
+    open->setContext(Qt::WindowShortcut);
+    connect(open, &QShortcut::activated, this, &PresetFileBtn::OnOpenSiglePreset);
+
+    SetAllPresetEnabled(true);
+
+    PathKey = QLatin1String(PresetPathKey);
+    PresetDir = QSettings(SettingsOrg, PcFileGroup).value(PathKey).toString();
+    CheckPresetDir();
+}
+
+void PresetFileBtn::ChangeLanguage()
+{
+    ActSaveSingle->setText(tr("另存为 电脑上场景文件"));
+    ActSaveAll->setText(tr("保存 整机场景"));
+    ActOpenSingle->setText(tr("加载 电脑上场景文件"));
+    ActOpenAll->setText(tr("加载 整机场景"));
+}
+
+void PresetFileBtn::SetAllPresetEnabled(bool enabled)
+{
+    ActOpenAll->setEnabled(enabled);
+    ActSaveAll->setEnabled(enabled);
+}
+
+void PresetFileBtn::popupmenu()
+{
+    Menu->exec(mapToGlobal(QPoint(0, height())));
+}
+
+void PresetFileBtn::CheckPresetDir()
+{
+    if (PresetDir.isEmpty() || !IsDirExist(PresetDir))
+        PresetDir = QLatin1String(RootFolder);
+}
+
+void PresetFileBtn::RememberFolder(const QString& path)
+{
+    PresetDir = QFileInfo(path).absolutePath();
+    QSettings(SettingsOrg, PcFileGroup).setValue(PathKey, PresetDir);
+}
+
+bool PresetFileBtn::LoadBehindGate(const QString& path, bool single, bool gate)
+{
+    Byte gateBefore = 0;
+    if (gate) {
+        ImageLock lock;
+        gateBefore = RequestFlags.Pending;
+        RequestFlags.Pending = 1;
+    }
+    if (FileInfo.LoadPresetFile(path, single, 0))
+        return true;
+    // A refused file changed nothing and nothing is to be sent: no gate may
+    // stay shut that no request would open.
+    if (gate) {
+        ImageLock lock;
+        RequestFlags.Pending = gateBefore;
+    }
+    return false;
+}
+
+void PresetFileBtn::OnOpenSiglePreset()
+{
+    CheckPresetDir();
+    const QString path = ChooseOpenFile(this, tr("打开电脑上的场景文件"), PresetDir, SingleFileFilter);
+    if (path.isEmpty())
+        return;
+    const bool linked = UsbLinked;
+    if (!LoadBehindGate(path, true, linked)) {
+        ShowMsgBox(tr("场景文件错误！"), MsgBoxIconError, MsgBoxYes, MessageMs);
+        return;
+    }
+    if (linked) {
+        ImageLock lock;
+        RequestFlags.SendLive = 1;
+    }
+    ApplyLoadedPreset(path, false);
+    emit resetLinkButtons();
+    emit updateAllControls(false);
+}
+
+void PresetFileBtn::OnOpenAllPreset()
+{
+    CheckPresetDir();
+    const QString path = ChooseOpenFile(this, tr("打开电脑上整机场景"), PresetDir, CompleteFileFilter);
+    if (path.isEmpty())
+        return;
+    if (!LoadBehindGate(path, false, true)) {
+        ShowMsgBox(tr("加载整机场景错误！"), MsgBoxIconError, MsgBoxYes, MessageMs);
+        return;
+    }
+    // The load ran in this thread, so no status reply was taken over during
+    // it; from now on, for a second, none may overwrite the loaded system data.
+    emit setBusyFlag();
+    {
+        ImageLock lock;
+        RequestFlags.SendAll = 1;
+    }
+    ApplyLoadedPreset(path, true);
+    emit resetLinkButtons();
+    emit updateAllControls(false);
+}
+
+void PresetFileBtn::OnSaveSiglePreset()
+{
+    CheckPresetDir();
+    const QString path = ChooseSaveFile(this, tr("另存为电脑上的场景文件"), PresetDir, SingleFileFilter);
+    if (path.isEmpty())
+        return;
+    RememberFolder(path);
+    if (!FileInfo.SavePresetFile(path, true)) {
+        ShowMsgBox(tr("另存为电脑上场景保存错误！"), MsgBoxIconError, MsgBoxYes, MessageMs);
+        return;
+    }
+    ApplyLoadedPreset(path, false);
+    ShowMsgBox(tr("保存场景成功！"), MsgBoxIconInfo, MsgBoxYes, MessageMs);
+}
+
+void PresetFileBtn::OnSaveAllPreset()
+{
+    CheckPresetDir();
+    const QString path = ChooseSaveFile(this, tr("保存整机场景"), PresetDir, CompleteFileFilter);
+    // A cancelled dialog keeps the path of a read still under way.
+    if (path.isEmpty())
+        return;
+    SaveAllPath = path;
+    {
+        ImageLock lock;
+        RequestFlags.ReadAll = 1;
+    }
+    RememberFolder(path);
+}
+
+void PresetFileBtn::SaveAllPresetFile()
+{
+    if (!FileInfo.SavePresetFile(SaveAllPath, false)) {
+        ShowMsgBox(tr("保存整机场景错误！"), MsgBoxIconError, MsgBoxYes, MessageMs);
+        return;
+    }
+    ApplyLoadedPreset(SaveAllPath, true);
+    ShowMsgBox(tr("保存整机场景成功！"), MsgBoxIconInfo, MsgBoxYes, MessageMs);
+}
+
+void PresetFileBtn::ApplyLoadedPreset(const QString& path, bool complete)
+{
+    if (!UsbLinked)
+        return;
+    const QString name = CutGBKText(FileNameWithoutExtension(path, complete), ProgramHead::NameBytesStored);
+    {
+        ImageLock lock;
+        CurSysData.setCurPresetID(0);
+        SetFixedText(CurProgram.name(), ProgramHead::NameTextWidth, name);
+        RequestFlags.SendName = 1;
+    }
+    emit updateEffName();
+    emit updatePresetButtons(NoProgramButton);
+}
+
+void PresetFileBtn::On_Open_ConfigPrint_Dlg()
+{
+    emit openCFP_Dlg();
+}

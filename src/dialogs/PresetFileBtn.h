@@ -1,0 +1,84 @@
+#pragma once
+// The main window's "文件" button and its menu: loading and saving a single
+// program (the live program) or the complete device state as a preset file
+// on the PC. While the processor is connected, a loaded or saved file's name
+// becomes the live program's name, and the requests that send the file and
+// the name are set for the communication thread.
+//
+// Signals for the main window, which connects them directly:
+// - updateEffName(): the live program's name changed.
+// - setBusyFlag(): status replies are to be ignored for the next second.
+// - resetLinkButtons(): a loaded program replaced the live one; every channel
+//   link is undone.
+// - updateAllControls(bool): every panel is to show the image again.
+// - updatePresetButtons(int): the program strip is to light that button
+//   (-1: none).
+// - updateControls(bool), openCFP_Dlg(): kept for the window; nothing in the
+//   tool emits the first, and only On_Open_ConfigPrint_Dlg the second.
+//
+// The main window connects the link's readOutAllData() to SaveAllPresetFile
+// (queued) and switches the complete-state entries with SetAllPresetEnabled.
+
+#include "presets/PresetFileInfo.h"
+
+#include <QPushButton>
+#include <QString>
+
+class QAction;
+class QMenu;
+
+class PresetFileBtn : public QPushButton {
+    Q_OBJECT
+public:
+    explicit PresetFileBtn(QWidget* parent = nullptr);
+
+    void ChangeLanguage();
+    // The two complete-state entries: enabled only while the link runs.
+    void SetAllPresetEnabled(bool enabled);
+    // After a load or save while connected: the file's name becomes the live
+    // program's name, no stored program is current any more, and the rename
+    // is requested. Offline it does nothing.
+    void ApplyLoadedPreset(const QString& path, bool complete);
+
+signals:
+    void updateControls(bool);
+    void openCFP_Dlg();
+    void updateEffName();
+    void setBusyFlag();
+    void resetLinkButtons();
+    void updateAllControls(bool skipRoutes);
+    void updatePresetButtons(int index);
+
+public slots:
+    // On the link's readOutAllData(): the read of the stored programs that a
+    // complete save asked for is done; the file is written now.
+    void SaveAllPresetFile();
+
+private slots:
+    void popupmenu();
+    void OnOpenSiglePreset();
+    void OnSaveSiglePreset();
+    void OnOpenAllPreset();
+    void OnSaveAllPreset();
+    void On_Open_ConfigPrint_Dlg();
+
+private:
+    void CreateMenu();
+    // "/" in place of a remembered folder that is empty or gone.
+    void CheckPresetDir();
+    // The folder of a chosen save path, also into the settings.
+    void RememberFolder(const QString& path);
+    // Loads a file while the change detector's gate is shut; a refused file
+    // leaves the gate as it was. True when the file was loaded.
+    bool LoadBehindGate(const QString& path, bool single, bool gate);
+
+    QString SaveAllPath;
+    QString PathKey;
+    QString PresetDir;
+    QMenu* Menu = nullptr;
+    QAction* ActSaveSingle = nullptr;
+    QAction* ActSaveAll = nullptr;
+    QAction* ActOpenSingle = nullptr;
+    QAction* ActOpenAll = nullptr;
+    PresetFileInfo FileInfo;
+};

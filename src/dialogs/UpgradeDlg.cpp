@@ -1,0 +1,204 @@
+#include "dialogs/UpgradeDlg.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QSettings>
+
+#include "controls/FileDialogs.h"
+#include "controls/QMsgBox.h"
+#include "controls/ShowMsgBox.h"
+#include "controls/WindowScaling.h"
+#include "dialogs/FirmwareImage.h"
+#include "link/HidDevice.h"
+#include "link/UpgradeState.h"
+#include "model/GlobalConfig.h"
+#include "model/ImageGlobals.h"
+#include "model/TextHelpers.h"
+#include "ui_UpgradeDlg.h"
+
+namespace {
+// Presses in the top rows (y 0..24) drag the dialog; not scaled.
+constexpr int DragZoneHeight = 25;
+constexpr int RefusalAutoCloseMs = 2200;
+const char* const FirmwareFilter = "files(*.bin);;All files (*.*)";
+const char* const RootFolder = "/";
+
+void Refuse(const QString& text, int iconKind)
+{
+    ShowMsgBox(text, iconKind, MsgBoxYes, RefusalAutoCloseMs);
+}
+
+// Every processor on the bus, the one this tool is linked to as well: listing
+// them must not close the open device.
+QStringList ProcessorPaths()
+{
+    QStringList paths;
+    for (const HidDeviceInfo& device : EnumerateHidDevices(ProcessorVendorId, ProcessorProductId))
+        if (device.releaseNumber == ProcessorReleaseNumber)
+            paths.append(device.path);
+    return paths;
+}
+}
+
+UpgradeDlg::UpgradeDlg(QWidget* parent)
+    : QDialog(parent)
+    , ui_(new Ui::UpgradeDlg)
+    , drag_(DragZoneHeight)
+{
+    ui_->setupUi(this);
+    SetLocaleTextCodec("GB2312");
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    InitHexFileEdit();
+    ScaleDialogToFactor(this);
+}
+
+UpgradeDlg::~UpgradeDlg()
+{
+    delete ui_;
+}
+
+void UpgradeDlg::InitHexFileEdit()
+{
+    ui_->m_EHexFile->setText(HexFileName);
+    ui_->QWidget_Title_Label->hide();
+    ui_->QB_CloseDlg->hide();
+}
+
+void UpgradeDlg::on_m_bBrowse_clicked()
+{
+    if (!IsDirExist(HexFileDir))
+        HexFileDir = QString::fromLatin1(RootFolder);
+    const QString path = ChooseOpenFile(this, tr("请选择固件文件"), HexFileDir, QString::fromLatin1(FirmwareFilter));
+    if (path.isEmpty()) {
+        if (HexFileName.isEmpty())
+            Refuse(tr("请选择固件文件"), MsgBoxIconWarning);
+        return;
+    }
+    HexFileName = path;
+    HexFileDir = QFileInfo(path).absolutePath();
+    ui_->m_EHexFile->setText(path);
+    QSettings settings(SettingsOrg, PcFileGroup);
+    settings.setValue(HexNameKey, HexFileName);
+    settings.setValue(HexPathKey, HexFileDir);
+}
+
+// The image is checked before the processors are listed, so that a refused
+// file leaves the link as it was.
+void UpgradeDlg::on_QButton_Upgrade_clicked()
+{
+    if (ui_->m_EHexFile->text().isEmpty()) {
+        Refuse(tr("请选择固件文件"), MsgBoxIconWarning);
+        return;
+    }
+    if (!ParseUpgradeFile())
+        return;
+    UpgradePathList = ProcessorPaths();
+    if (UpgradePathList.isEmpty()) {
+        Refuse(tr("没有连接可以打开！"), MsgBoxIconWarning);
+        return;
+    }
+    if (UpgradePathList.size() == 1) {
+        UpgradeDeviceIndex = 0;
+        UpgradeRunning = 0;
+        StartUpgrade();
+        return;
+    }
+    // From the button's next press on, the user picks the processor.
+    delete ui_->QButton_Upgrade->menu();
+    auto* menu = new QMenu(this);
+    for (int i = 0; i < UpgradePathList.size(); ++i)
+        menu->addAction(QStringLiteral("USB%1").arg(i + 1))->setData(i);
+    connect(menu, &QMenu::triggered, this, &UpgradeDlg::On_Select_USB);
+    ui_->QButton_Upgrade->setMenu(menu);
+}
+
+void UpgradeDlg::On_Select_USB(QAction* mAct)
+{
+    UpgradeDeviceIndex = mAct->data().toInt();
+    UpgradeRunning = 0;
+    if (ParseUpgradeFile())
+        StartUpgrade();
+}
+
+void UpgradeDlg::StartUpgrade()
+{
+    emit unlinkUsb(false);
+    emit openProcess();
+}
+
+void UpgradeDlg::on_QButton_Cancle_clicked()
+{
+    close();
+}
+
+void UpgradeDlg::on_QB_CloseDlg_clicked()
+{
+    close();
+}
+
+bool UpgradeDlg::ParseUpgradeFile()
+{
+    QFile file(ui_->m_EHexFile->text());
+    if (!file.exists()) {
+        Refuse(tr("文件不存在！"), MsgBoxIconWarning);
+        return false;
+    }
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (bytes.size() <= FirmwareImage::MinimumFileBytes) {
+        Refuse(tr("更新固件错误!"), MsgBoxIconError);
+        HexFileName.clear();
+        return false;
+    }
+
+    InitUpgradeData();
+    FirmwareImage::Parts parts;
+    if (!FirmwareImage::Split(bytes, &parts)) {
+        Refuse(tr("更新固件错误!"), MsgBoxIconError);
+        return false;
+    }
+    DSPPart = parts.dsp;
+    MCUPart = parts.mcu;
+    PANPart = parts.pan;
+    if (parts.mcuTaken)
+        MCUChecksum = parts.mcuChecksum;
+    if (parts.panTaken)
+        PANChecksum = parts.panChecksum;
+    MCUState = parts.mcuStartShared ? 1 : 0;
+    PacketTotal = parts.packetTotal;
+    return true;
+}
+
+int UpgradeDlg::CheckHexMarkers(const QByteArray& file)
+{
+    return FirmwareImage::FindPanMarker(file);
+}
+
+bool UpgradeDlg::HasDSPMarker(const QByteArray& file)
+{
+    return FirmwareImage::HasDspMarker(file);
+}
+
+bool UpgradeDlg::HasMCUMarker(const QByteArray& file)
+{
+    return FirmwareImage::HasMcuMarker(file);
+}
+
+void UpgradeDlg::mousePressEvent(QMouseEvent* event)
+{
+    if (!drag_.press(this, event))
+        QDialog::mousePressEvent(event);
+}
+
+void UpgradeDlg::mouseReleaseEvent(QMouseEvent* event)
+{
+    drag_.release();
+    QDialog::mouseReleaseEvent(event);
+}
+
+void UpgradeDlg::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!drag_.move(this, event))
+        QDialog::mouseMoveEvent(event);
+}

@@ -1,0 +1,256 @@
+#include "extras/NewMCUPresetDlg.h"
+
+#include "ui_NewMCUPresetDlg.h"
+
+#include "controls/NumLabel.h"
+#include "controls/QMsgBox.h"
+#include "controls/SetLanguage.h"
+#include "controls/ShowMsgBox.h"
+#include "controls/WindowScaling.h"
+#include "controls/myPushButton.h"
+#include "extras/FactoryProgramFile.h"
+#include "extras/ProgramSteps.h"
+#include "extras/SaveDlg.h"
+#include "link/RequestFlags.h"
+#include "model/GlobalConfig.h"
+#include "model/ImageGlobals.h"
+#include "model/ImageLock.h"
+#include "model/TextHelpers.h"
+#include "presets/PresetFileInfo.h"
+
+#include <QMouseEvent>
+#include <QPoint>
+#include <QPointer>
+
+#include <array>
+#include <cstring>
+
+namespace {
+constexpr int StoredProgramCount = 6;
+constexpr int ModeSaveAs = 0;
+constexpr int ModeLoad = 1;
+constexpr int NoticeCloseMs = 2200;
+constexpr int NoAutoClose = 0;
+constexpr int Confirmed = 1;
+constexpr bool SingleProgramFile = true;
+constexpr int LoadIntoStoredProgram = 1;
+
+// As the processor stores them; shown through their translation.
+const std::array<const char*, StoredProgramCount> BuiltInNames{
+    QT_TRANSLATE_NOOP("NewMCUPresetDlg", "标准"), QT_TRANSLATE_NOOP("NewMCUPresetDlg", "低音"),
+    QT_TRANSLATE_NOOP("NewMCUPresetDlg", "古典"), QT_TRANSLATE_NOOP("NewMCUPresetDlg", "爵士"),
+    QT_TRANSLATE_NOOP("NewMCUPresetDlg", "流行"), QT_TRANSLATE_NOOP("NewMCUPresetDlg", "摇滚"),
+};
+
+const QString CurrentLabelStyle = QStringLiteral("color:#30bddf");
+const QString OtherLabelStyle = QStringLiteral("color:#959595");
+
+// The compact column: the programs two by two, labels below their buttons.
+const std::array<QPoint, StoredProgramCount> CompactButtonPlaces{
+    QPoint(23, 0), QPoint(125, 0), QPoint(23, 158), QPoint(125, 158), QPoint(23, 320), QPoint(125, 320)};
+const std::array<QPoint, StoredProgramCount> CompactLabelPlaces{
+    QPoint(10, 82), QPoint(112, 82), QPoint(10, 240), QPoint(112, 240), QPoint(10, 402), QPoint(112, 402)};
+}
+
+NewMCUPresetDlg::NewMCUPresetDlg(QWidget* parent)
+    : QDialog(parent), Form(new Ui::NewMCUPresetDlg)
+{
+    Form->setupUi(this);
+    CompactLayout = false;
+    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    Prefix = tr("预置");
+    const QString pictures = ThemePath + QStringLiteral("MCUPreset/");
+    for (int n = 1; n <= StoredProgramCount; ++n) {
+        auto* button = findChild<myPushButton*>(QStringLiteral("QB_UserID") + QString::number(n));
+        PresetButtons.append(button);
+        const QString normal = pictures + QStringLiteral("Preset_Normal_") + QString::number(n);
+        const QString chosen = pictures + QStringLiteral("Preset_Focus_") + QString::number(n);
+        button->setPixmaps(normal, normal, chosen, chosen, QString(), QString());
+        button->setTextColors(QColor(QStringLiteral("#e2dadb")), QColor(QStringLiteral("#e2dadb")),
+                              QColor(QStringLiteral("#fff")), QColor());
+        connect(button, &QPushButton::clicked, this, &NewMCUPresetDlg::OnClickPresetBtn);
+        auto* label = findChild<NumLabel*>(QStringLiteral("label_Preset_") + QString::number(n));
+        PresetLabels.append(label);
+        label->setStyleSheet(OtherLabelStyle);
+    }
+    UpdatePresetNames();
+}
+
+NewMCUPresetDlg::~NewMCUPresetDlg()
+{
+    delete Form;
+}
+
+void NewMCUPresetDlg::setMode(int mode)
+{
+    Mode = mode;
+    SetTitleByMode();
+}
+
+void NewMCUPresetDlg::SetTitleByMode()
+{
+    if (Mode == ModeSaveAs)
+        setWindowTitle(tr("另存为机器预置场景"));
+    else if (Mode == ModeLoad)
+        setWindowTitle(tr("加载机器预置场景"));
+    else
+        setWindowTitle(QString());
+}
+
+void NewMCUPresetDlg::setLayoutMode(bool compact)
+{
+    CompactLayout = compact;
+    if (!compact) {
+        setStyleSheet(QStringLiteral("background:#000;"));
+        ScaleDialogToFactor(this);
+        return;
+    }
+    for (int i = 0; i < StoredProgramCount; ++i) {
+        PresetButtons[i]->move(CompactButtonPlaces[std::size_t(i)]);
+        PresetLabels[i]->move(CompactLabelPlaces[std::size_t(i)]);
+    }
+    Form->Qlabel_MCUFile->hide();
+}
+
+QString NewMCUPresetDlg::BuiltInName(int index) const
+{
+    return tr(BuiltInNames[std::size_t(index)]);
+}
+
+void NewMCUPresetDlg::UpdatePresetNames()
+{
+    if (!UsbLinked)
+        return;
+    for (int i = 0; i < StoredProgramCount; ++i) {
+        QString name = ShownProgramName(i, Prefix);
+        for (int k = 0; k < StoredProgramCount; ++k) {
+            if (name == QString::fromUtf8(BuiltInNames[std::size_t(k)]))
+                name = BuiltInName(k);
+        }
+        PresetLabels[i]->setFitText(name);
+    }
+    UpdatePresetButtons(CurSysData.curPresetID() - 1);
+}
+
+void NewMCUPresetDlg::UpdatePresetButtons(int index)
+{
+    for (int i = 0; i < StoredProgramCount; ++i) {
+        const bool current = i == index;
+        PresetButtons[i]->setBtnChecked(current);
+        PresetLabels[i]->setStyleSheet(current ? CurrentLabelStyle : OtherLabelStyle);
+    }
+}
+
+void NewMCUPresetDlg::ChangeLanguage()
+{
+    Form->retranslateUi(this);
+    Prefix = tr("预置");
+    UpdatePresetNames();
+    SetTitleByMode();
+}
+
+void NewMCUPresetDlg::OnClickPresetBtn()
+{
+    if (!UsbLinked) {
+        ShowMsgBox(tr("未连接设备！"), MsgBoxIconWarning, MsgBoxYes, NoticeCloseMs);
+        return;
+    }
+    const int i = PresetButtons.indexOf(qobject_cast<myPushButton*>(sender()));
+    if (i < 0)
+        return;
+    if (Mode == ModeLoad)
+        LoadPresetSlot(i);
+    else if (Mode == ModeSaveAs)
+        SavePresetSlot(i + 1);
+}
+
+void NewMCUPresetDlg::LoadPresetSlot(int index)
+{
+    if (index < 0 || index >= StoredProgramCount)
+        return;
+    RecallStoredProgram(index);
+    UpdatePresetButtons(index);
+}
+
+void NewMCUPresetDlg::SavePresetSlot(int n)
+{
+    if (n < 1 || n > StoredProgramCount)
+        return;
+    QPointer<NewMCUPresetDlg> self(this);
+    SaveDlg names;
+    names.setPresetIndex(n);
+    // A dialog closed while its name entry was open stores nothing.
+    if (names.exec() != QDialog::Accepted || !self)
+        return;
+    StoreLiveProgramAs(n);
+    PresetLabels[n - 1]->setFitText(names.acceptedName());
+    UpdatePresetButtons(n - 1);
+}
+
+void NewMCUPresetDlg::DeletePresetSlot(int n)
+{
+    if (n < 1 || n > StoredProgramCount)
+        return;
+    QPointer<NewMCUPresetDlg> self(this);
+    const QString question = tr("是否删除第") + QString::number(n) + tr("组预置场景？");
+    if (ShowMsgBox(question, MsgBoxIconWarning, MsgBoxYesCancel, NoAutoClose) != Confirmed || !self)
+        return;
+    if (!UsbLinked) {
+        ShowMsgBox(tr("未找到设备！"), MsgBoxIconWarning, MsgBoxYes, NoticeCloseMs);
+        return;
+    }
+    const int index = n - 1;
+    const QString builtIn = QString::fromUtf8(BuiltInNames[std::size_t(index)]);
+    {
+        // The built-in name is in the mirror before the delete is requested.
+        ImageLock lock;
+        SetFixedText(PresetNameBuf.data(), ProgramHead::NameTextWidth, builtIn);
+        std::memcpy(MCUPresetBlocks[std::size_t(index)].name(), PresetNameBuf.data(), ProgramHead::NameFieldSize);
+        if (n == CurSysData.curPresetID())
+            std::memset(CurProgram.name(), 0, ProgramHead::NameFieldSize);
+        RequestFlags.DeleteSlot = n;
+    }
+    PresetLabels[index]->setFitText(CurLanguage == LanguageChinese ? builtIn : BuiltInName(index));
+    PresetLabels[index]->setStyleSheet(OtherLabelStyle);
+    PresetButtons[index]->setBtnChecked(false);
+
+    // A copy that could not be written leaves whatever lies at its path, which
+    // is not the factory data: then nothing is loaded.
+    const bool copied = CopyFactoryPreset(n) || CopyFactoryPreset(n);
+    {
+        ImageLock lock;
+        CurMCUPresetID = n;
+        if (copied)
+            RequestFlags.Pending = 1;
+    }
+    PresetFileInfo record;
+    // The loader takes the image lock itself; until the store is requested
+    // below, the detector sees the gate alone and only polls the status.
+    const bool loaded = copied && record.LoadPresetFile(FactoryFilePath, SingleProgramFile, LoadIntoStoredProgram);
+    {
+        ImageLock lock;
+        if (loaded)
+            RequestFlags.Store = 1;
+        else if (copied)
+            RequestFlags.Pending = 0;
+    }
+    if (!loaded)
+        ShowMsgBox(tr("删除场景恢复出厂数据失败！"), MsgBoxIconError, MsgBoxYes, NoticeCloseMs);
+}
+
+bool NewMCUPresetDlg::CopyFactoryPreset(int n)
+{
+    FactoryFilePath = FactoryProgramCopyPath(n);
+    return WriteFactoryProgramCopy(n, FactoryFilePath);
+}
+
+void NewMCUPresetDlg::mousePressEvent(QMouseEvent* event)
+{
+    // A right press on a program button focuses it and comes on here, since the
+    // button takes only the left one.
+    if (CompactLayout || event->button() != Qt::RightButton)
+        return;
+    const int focused = FocusedButtonIndex(PresetButtons);
+    if (focused >= 0)
+        DeletePresetSlot(focused + 1);
+}

@@ -1,0 +1,41 @@
+#include "extras/RadiusProgressBar.h"
+
+#include "extras/GaugeMaths.h"
+#include "model/GlobalConfig.h"
+
+#include <QPainter>
+
+RadiusProgressBar::RadiusProgressBar(QWidget* parent)
+    : QProgressBar(parent)
+{
+    setMinimum(0);
+}
+
+void RadiusProgressBar::setMaxRange(int maximum)
+{
+    maximum_ = maximum;
+    percentFactor_ = PercentFactor(maximum);
+    setMaximum(maximum);
+}
+
+void RadiusProgressBar::setPersent(int value)
+{
+    value_ = value;
+    repaint();
+}
+
+void RadiusProgressBar::paintEvent(QPaintEvent*)
+{
+    const int revealed = RevealedLength(width(), value_, 0, maximum_);
+    const QString text = PercentText(value_, percentFactor_);
+    QPainter painter(this);
+    const QPixmap back(ThemePath + QStringLiteral("Processbar/radius_back"));
+    painter.drawPixmap(rect(), back);
+    // A zero source width would draw the whole front picture.
+    if (revealed > 0) {
+        const QPixmap front(ThemePath + QStringLiteral("Processbar/radius_front"));
+        const QRect part(0, 0, revealed, height());
+        painter.drawPixmap(part, front, part);
+    }
+    emit showCurPos(text);
+}

@@ -1,0 +1,187 @@
+// The delay form: the box, the slider and its minus and plus buttons write the
+// delay of the selected output only, each keeping the other in step; the unit
+// buttons choose the display unit and write nothing.
+
+#include <QSignalSpy>
+
+#include <array>
+
+#include "controls/CustomButton.h"
+#include "controls/NumSpin.h"
+#include "controls/PixmapSlider.h"
+#include "controls/myPushButton.h"
+#include "delay/DelayForm.h"
+#include "model/Defaults.h"
+#include "model/ImageGlobals.h"
+#include "support/TestMain.h"
+
+using Outputs = std::array<int, OutChannelMax>;
+Q_DECLARE_METATYPE(Outputs)
+
+namespace {
+constexpr int Selected = 2;
+constexpr Outputs StartDelays{10, 20, 958, 40, 50, 60};
+// Output 3 is linked with 4; the form leaves links alone.
+constexpr Outputs Groups{0, 1, 2, 2, 4, 5};
+
+Outputs StoredDelays()
+{
+    Outputs delays{};
+    for (int c = 0; c < OutChannelMax; ++c)
+        delays[std::size_t(c)] = CurProgram.channels[std::size_t(c)].settings.delay();
+    return delays;
+}
+
+Outputs WithSelected(int delay)
+{
+    Outputs delays = StartDelays;
+    delays[Selected] = delay;
+    return delays;
+}
+
+template <typename T>
+T* Child(QWidget* form, const char* name)
+{
+    return form->findChild<T*>(QString::fromLatin1(name));
+}
+
+enum class Edit { Typed, Slider, Plus, Minus, UnitCm, UnitMs, UnitInch };
+}
+Q_DECLARE_METATYPE(Edit)
+
+class TestDelayForm : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        InitDefaultData();
+        DelayUnit = DelayUnitMs;
+        TempSetting = 75;
+        CurOutCH = Selected;
+        for (int c = 0; c < OutChannelMax; ++c) {
+            CurProgram.channels[std::size_t(c)].settings.setDelay(std::uint16_t(StartDelays[std::size_t(c)]));
+            LinkGroupID[std::size_t(c)] = Groups[std::size_t(c)];
+        }
+    }
+
+    void editsWriteTheSelectedOutputOnly_data()
+    {
+        QTest::addColumn<Edit>("edit");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("times");
+        QTest::addColumn<Outputs>("expected");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("boxText");
+        QTest::addColumn<QStringList>("checked");
+        QTest::newRow("typed 1 ms") << Edit::Typed << "1" << 1 << WithSelected(48) << int(DelayUnitMs) << "1.000"
+                                    << QStringList{"QBtn_Uint_MS"};
+        QTest::newRow("typed beyond 20 ms") << Edit::Typed << "25" << 1 << WithSelected(960) << int(DelayUnitMs)
+                                            << "20.000" << QStringList{"QBtn_Uint_MS"};
+        QTest::newRow("slider to 480") << Edit::Slider << QString() << 480 << WithSelected(480) << int(DelayUnitMs)
+                                       << "10.000" << QStringList{"QBtn_Uint_MS"};
+        QTest::newRow("plus once") << Edit::Plus << QString() << 1 << WithSelected(959) << int(DelayUnitMs) << "19.979"
+                                   << QStringList{"QBtn_Uint_MS"};
+        QTest::newRow("plus three times stops at 960") << Edit::Plus << QString() << 3 << WithSelected(960)
+                                                       << int(DelayUnitMs) << "20.000" << QStringList{"QBtn_Uint_MS"};
+        QTest::newRow("minus twice") << Edit::Minus << QString() << 2 << WithSelected(956) << int(DelayUnitMs)
+                                     << "19.917" << QStringList{"QBtn_Uint_MS"};
+        QTest::newRow("cm writes nothing") << Edit::UnitCm << QString() << 1 << StartDelays << int(DelayUnitCm)
+                                           << "691" << QStringList{"QBtn_Uint_CM"};
+        QTest::newRow("inch writes nothing") << Edit::UnitInch << QString() << 1 << StartDelays << int(DelayUnitInch)
+                                             << "272" << QStringList{"QBtn_Uint_INCH"};
+        QTest::newRow("ms writes nothing") << Edit::UnitMs << QString() << 1 << StartDelays << int(DelayUnitMs)
+                                           << "19.958" << QStringList{"QBtn_Uint_MS"};
+    }
+    void editsWriteTheSelectedOutputOnly()
+    {
+        QFETCH(Edit, edit);
+        QFETCH(QString, typed);
+        QFETCH(int, times);
+        QFETCH(Outputs, expected);
+        QFETCH(int, unit);
+        QFETCH(QString, boxText);
+        QFETCH(QStringList, checked);
+
+        DelayForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.UpdateDelayValue();
+        auto* box = Child<NumSpin>(&form, "QSP_Delay");
+        auto* slider = Child<PixmapSlider>(&form, "QSlider_Delay");
+        QSignalSpy sliderMoves(slider, &PixmapSlider::valueChanged);
+        switch (edit) {
+        case Edit::Typed:
+            box->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box, typed);
+            box->clearFocus();
+            break;
+        case Edit::Slider:
+            slider->setValue(times, true);
+            break;
+        case Edit::Plus:
+        case Edit::Minus: {
+            auto* button = Child<CustomButton>(&form, edit == Edit::Plus ? "QBtn_DelayAdd" : "QBtn_DelayRedu");
+            for (int n = 0; n < times; ++n)
+                emit button->mouseClicked();
+            break;
+        }
+        case Edit::UnitCm:
+            Child<myPushButton>(&form, "QBtn_Uint_CM")->click();
+            break;
+        case Edit::UnitMs:
+            Child<myPushButton>(&form, "QBtn_Uint_MS")->click();
+            break;
+        case Edit::UnitInch:
+            Child<myPushButton>(&form, "QBtn_Uint_INCH")->click();
+            break;
+        }
+
+        QCOMPARE(StoredDelays(), expected);
+        QCOMPARE(slider->value(), expected[Selected]);
+        QCOMPARE(box->value(), expected[Selected]);
+        QCOMPARE(DelayUnit, unit);
+        QCOMPARE(box->text(), boxText);
+        QStringList lit;
+        for (const char* name : {"QBtn_Uint_CM", "QBtn_Uint_MS", "QBtn_Uint_INCH"}) {
+            if (Child<myPushButton>(&form, name)->isBtnChecked())
+                lit << QString::fromLatin1(name);
+        }
+        QCOMPARE(lit, checked);
+        // A typed value moves the slider quietly, so it is written once.
+        if (edit == Edit::Typed)
+            QCOMPARE(sliderMoves.count(), 0);
+    }
+
+    void holdingPlusStopsAtTheMaximum()
+    {
+        DelayForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.UpdateDelayValue();
+        auto* plus = Child<CustomButton>(&form, "QBtn_DelayAdd");
+        auto* slider = Child<PixmapSlider>(&form, "QSlider_Delay");
+        QSignalSpy steps(plus, &CustomButton::mouseClicked);
+        QTest::mousePress(plus, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(steps.count() >= 4, 10000);
+        QTest::mouseRelease(plus, Qt::LeftButton);
+        QCOMPARE(slider->value(), 960);
+        QCOMPARE(StoredDelays(), WithSelected(960));
+    }
+
+    void loadsTheSelectedOutput()
+    {
+        DelayForm form;
+        auto* box = Child<NumSpin>(&form, "QSP_Delay");
+        QCOMPARE(box->value(), 0);
+        CurOutCH = 4;
+        form.UpdateDelayValue();
+        QCOMPARE(box->value(), 50);
+        QCOMPARE(Child<PixmapSlider>(&form, "QSlider_Delay")->value(), 50);
+        QCOMPARE(StoredDelays(), StartDelays);
+    }
+};
+
+TAVRIK_TEST_MAIN(TestDelayForm)
+#include "test_delay_form.moc"

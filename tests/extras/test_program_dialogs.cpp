@@ -1,0 +1,499 @@
+// The two program dialogs against the image: a click recalls or stores as, a
+// right click deletes or restores; each sets the requests the link serves and
+// marks the stored program the live program came from. No link runs here, so
+// the requests stay as the dialogs set them.
+
+#include "ProgramDialogFixture.h"
+#include "controls/SetLanguage.h"
+#include "extras/FactoryProgramFile.h"
+#include "extras/MCUPresetDlg.h"
+#include "mainwindow/skin/Skin.h"
+#include "model/Defaults.h"
+#include "model/GlobalConfig.h"
+#include "support/TestMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QStandardPaths>
+
+namespace {
+const QStringList StoredNames{"Club", "爵士", "", "Live", "古典", "Night"};
+const QString LiveName = QStringLiteral("Drive");
+const QStringList BuiltInNames{"标准", "低音", "古典", "爵士", "流行", "摇滚"};
+const QStringList EnglishBuiltInNames{"standard", "bass", "classical", "jazz", "popular", "rock"};
+constexpr int CurrentAtStart = 1;
+constexpr std::uint16_t SentGain = 111;
+constexpr std::uint16_t UnsentGain = 222;
+constexpr int ModeSaveAs = 0;
+constexpr int ModeLoad = 1;
+
+struct ClickExpected {
+    QStringList asked;
+    int curPreset;
+    int sentCurPreset;
+    int curMCUPreset;
+    QStringList requests;
+    QList<int> checked;
+    QString liveName;
+    QString storedName;
+    bool storedFromSent;   // the stored program's channel blocks are the last-sent ones
+};
+
+struct DeleteExpected {
+    QStringList asked;
+    int deleted;   // stored program whose name was cleared, 0 none
+    QList<int> checked;
+};
+
+struct RestoreExpected {
+    QStringList asked;
+    QStringList requests;
+    QString storedName;
+    QString label;
+    QString liveName;
+    bool factoryData;   // the mirror holds the factory file's blocks
+};
+}
+Q_DECLARE_METATYPE(ClickExpected)
+Q_DECLARE_METATYPE(DeleteExpected)
+Q_DECLARE_METATYPE(RestoreExpected)
+
+class TestProgramDialogs : public QObject {
+    Q_OBJECT
+
+    void SetLanguageTo(int language)
+    {
+        CurLanguage = language;
+        QVERIFY(SetLanguage::instance()->setLanguage(language));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        InitGlobalConfig();
+        LoadSkin(0);
+        // Names travel as GBK, as once a preset file was read.
+        SetLocaleTextCodec("GBK");
+    }
+
+    void init()
+    {
+        InitDefaultData();
+        RequestFlags = {};
+        CurMCUPresetID = 0;
+        PresetNameBuf.fill(0);
+        for (int p = 1; p <= 6; ++p)
+            SetFixedText(StoredProgramMirror(p)->name(), ProgramHead::NameTextWidth, StoredNames[p - 1]);
+        SetFixedText(CurProgram.name(), ProgramHead::NameTextWidth, LiveName);
+        SentProgram = CurProgram;
+        SentProgram.channels[0].settings.setGain(SentGain);
+        CurProgram.channels[0].settings.setGain(UnsentGain);
+        CurSysData.setCurPresetID(CurrentAtStart);
+        SentSysData.setCurPresetID(CurrentAtStart);
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).removeRecursively();
+        UsbLinked = true;
+    }
+    void cleanup()
+    {
+        UsbLinked = false;
+        SetLanguageTo(LanguageChinese);
+    }
+
+    void clickRecallsOrStoresAs_data()
+    {
+        QTest::addColumn<DialogKind>("kind");
+        QTest::addColumn<bool>("linked");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("program");
+        QTest::addColumn<QString>("typed");   // into the name entry; null: cancelled, or no entry
+        QTest::addColumn<ClickExpected>("expected");
+
+        const QStringList none;
+        for (DialogKind kind : {DialogKind::Programs, DialogKind::BuiltIn}) {
+            const QByteArray k = kind == DialogKind::BuiltIn ? "built-in: " : "programs: ";
+            QTest::newRow(k + "not connected") << kind << false << ModeLoad << 4 << QString()
+                << ClickExpected{{NotConnected}, 1, 1, 0, none, {}, LiveName, "Live", false};
+            QTest::newRow(k + "recall 2") << kind << true << ModeLoad << 2 << QString()
+                << ClickExpected{none, 2, 2, 2, {"Pending", "Recall"}, {2}, "爵士", "爵士", false};
+            QTest::newRow(k + "store as 5") << kind << true << ModeSaveAs << 5 << QStringLiteral("  晚上 Bass ")
+                << ClickExpected{none, 5, 1, 5, {"Pending", "Store"}, {5}, "晚上 Bass", "晚上 Bass", true};
+            QTest::newRow(k + "store as 5, entry cancelled") << kind << true << ModeSaveAs << 5 << QString()
+                << ClickExpected{none, 1, 1, 0, none, {1}, LiveName, "古典", false};
+        }
+    }
+    void clickRecallsOrStoresAs()
+    {
+        QFETCH(DialogKind, kind);
+        QFETCH(bool, linked);
+        QFETCH(int, mode);
+        QFETCH(int, program);
+        QFETCH(QString, typed);
+        QFETCH(ClickExpected, expected);
+        UsbLinked = linked;
+        ProgramDialogFixture f(kind, mode);
+        QVERIFY(f.Show());
+        const ProgramBlock storedBefore = *StoredProgramMirror(program);
+        if (mode == ModeSaveAs && linked)
+            AnswerNameEntry(typed);
+
+        f.Click(program);
+
+        QCOMPARE(f.asked, expected.asked);
+        QCOMPARE(int(CurSysData.curPresetID()), expected.curPreset);
+        QCOMPARE(int(SentSysData.curPresetID()), expected.sentCurPreset);
+        QCOMPARE(CurMCUPresetID, expected.curMCUPreset);
+        QCOMPARE(SetRequests(), expected.requests);
+        QCOMPARE(f.Checked(), expected.checked);
+        QCOMPARE(NameOf(CurProgram), expected.liveName);
+        const ProgramBlock& stored = *StoredProgramMirror(program);
+        QCOMPARE(NameOf(stored), expected.storedName);
+        QVERIFY(SameBytes(stored.music, storedBefore.music));
+        QVERIFY(SameBytes(stored.channels, expected.storedFromSent ? SentProgram.channels : storedBefore.channels));
+        if (kind == DialogKind::BuiltIn && expected.storedFromSent)
+            QCOMPARE(f.Label(program)->text(), expected.storedName);
+    }
+
+    void rightClickDeletes_data()
+    {
+        QTest::addColumn<bool>("linked");
+        QTest::addColumn<int>("focused");   // program button focused before, 0 none
+        QTest::addColumn<int>("target");    // program button right-clicked, 0 the background
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<DeleteExpected>("expected");
+
+        QTest::newRow("program 4") << true << 0 << 4 << 1 << DeleteExpected{{DeleteQuestion(4)}, 4, {1}};
+        // The current program stays current until the link serves the delete.
+        QTest::newRow("the current program") << true << 0 << 1 << 1 << DeleteExpected{{DeleteQuestion(1)}, 1, {}};
+        QTest::newRow("cancelled") << true << 0 << 4 << 0 << DeleteExpected{{DeleteQuestion(4)}, 0, {1}};
+        QTest::newRow("not connected") << false << 0 << 4 << 1 << DeleteExpected{{DeleteQuestion(4), NoDevice}, 0, {1}};
+        QTest::newRow("background, nothing focused") << true << 0 << 0 << 1 << DeleteExpected{{}, 0, {1}};
+        QTest::newRow("background, program 2 focused") << true << 2 << 0 << 1
+            << DeleteExpected{{DeleteQuestion(2)}, 2, {1}};
+    }
+    void rightClickDeletes()
+    {
+        QFETCH(bool, linked);
+        QFETCH(int, focused);
+        QFETCH(int, target);
+        QFETCH(int, answer);
+        QFETCH(DeleteExpected, expected);
+        ProgramDialogFixture f(DialogKind::Programs, ModeLoad, answer);
+        QVERIFY(f.Show());
+        // Showing the dialog focuses its first button.
+        if (focused)
+            QVERIFY(f.Focus(focused));
+        else
+            QApplication::focusWidget()->clearFocus();
+        UsbLinked = linked;
+        const std::array<ProgramBlock, 6> storedBefore = MCUPresetBlocks;
+
+        if (target)
+            f.RightClick(target);
+        else
+            f.RightClickBackground();
+
+        QCOMPARE(f.asked, expected.asked);
+        QCOMPARE(int(CurSysData.curPresetID()), CurrentAtStart);
+        QCOMPARE(f.Checked(), expected.checked);
+        QCOMPARE(SetRequests(), expected.deleted ? QStringList{QStringLiteral("DeleteSlot %1").arg(expected.deleted)}
+                                                 : QStringList{});
+        for (int p = 1; p <= 6; ++p) {
+            const ProgramBlock& stored = *StoredProgramMirror(p);
+            QCOMPARE(NameOf(stored), p == expected.deleted ? QString() : StoredNames[p - 1]);
+            QVERIFY(SameBytes(stored.channels, storedBefore[std::size_t(p - 1)].channels));
+        }
+        QCOMPARE(NameOf(CurProgram), LiveName);
+    }
+
+    void rightClickRestoresTheFactoryProgram_data()
+    {
+        QTest::addColumn<bool>("linked");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("program");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<RestoreExpected>("expected");
+
+        const QStringList restored{"Pending", "Store", "DeleteSlot 6"};
+        QTest::newRow("program 6") << true << LanguageChinese << 6 << 1
+            << RestoreExpected{{DeleteQuestion(6)}, restored, "摇滚", "摇滚", "摇滚", true};
+        QTest::newRow("program 6 in English") << true << LanguageEnglish << 6 << 1
+            << RestoreExpected{{Asked(QStringLiteral("Do you delete the 6preset scene?"), 1, 1, 0)}, restored, "摇滚",
+                               "rock", "摇滚", true};
+        QTest::newRow("the current program") << true << LanguageChinese << 1 << 1
+            << RestoreExpected{{DeleteQuestion(1)}, {"Pending", "Store", "DeleteSlot 1"}, "标准", "标准", "标准", true};
+        QTest::newRow("cancelled") << true << LanguageChinese << 6 << 0
+            << RestoreExpected{{DeleteQuestion(6)}, {}, "Night", "Night", LiveName, false};
+        QTest::newRow("not connected") << false << LanguageChinese << 6 << 1
+            << RestoreExpected{{DeleteQuestion(6), NoDevice}, {}, "Night", "摇滚", LiveName, false};
+    }
+    void rightClickRestoresTheFactoryProgram()
+    {
+        QFETCH(bool, linked);
+        QFETCH(int, language);
+        QFETCH(int, program);
+        QFETCH(int, answer);
+        QFETCH(RestoreExpected, expected);
+        SetLanguageTo(language);
+        const ProgramBlock factory = FactoryProgram(program);
+        const ProgramBlock storedBefore = *StoredProgramMirror(program);
+        UsbLinked = linked;
+        ProgramDialogFixture f(DialogKind::BuiltIn, ModeLoad, answer);
+        QVERIFY(f.Show());
+
+        f.RightClick(program);
+
+        QCOMPARE(f.asked, expected.asked);
+        QCOMPARE(SetRequests(), expected.requests);
+        const ProgramBlock& stored = *StoredProgramMirror(program);
+        QCOMPARE(NameOf(stored), expected.storedName);
+        QCOMPARE(f.Label(program)->text(), expected.label);
+        QCOMPARE(NameOf(CurProgram), expected.liveName);
+        QVERIFY(SameBytes(stored.music, expected.factoryData ? factory.music : storedBefore.music));
+        QVERIFY(SameBytes(stored.channels, expected.factoryData ? factory.channels : storedBefore.channels));
+        QVERIFY(!f.Checked().contains(program));
+        if (expected.factoryData) {
+            QCOMPARE(CurMCUPresetID, program);
+            QCOMPARE(FileBytes(FactoryProgramCopyPath(program)), ResourceBytes(program));
+        }
+    }
+
+    // Whatever lies at the copy's path is replaced by the factory file; where
+    // no copy can be written, nothing is loaded from that path.
+    void restoreReplacesAnEarlierCopy_data()
+    {
+        QTest::addColumn<QString>("earlier");   // "file of program 2", "garbage" or "folder"
+        QTest::addColumn<bool>("restored");
+        QTest::newRow("another program's factory file") << QStringLiteral("file of program 2") << true;
+        QTest::newRow("a broken file") << QStringLiteral("garbage") << true;
+        QTest::newRow("a folder in the way") << QStringLiteral("folder") << false;
+    }
+    void restoreReplacesAnEarlierCopy()
+    {
+        QFETCH(QString, earlier);
+        QFETCH(bool, restored);
+        constexpr int program = 4;
+        const QString path = FactoryProgramCopyPath(program);
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        if (earlier == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(path));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(earlier == QLatin1String("garbage") ? QByteArray("not a preset") : ResourceBytes(2));
+        }
+        const ProgramBlock factory = FactoryProgram(program);
+        const ProgramBlock storedBefore = *StoredProgramMirror(program);
+        ProgramDialogFixture f(DialogKind::BuiltIn, ModeLoad);
+        QVERIFY(f.Show());
+
+        f.RightClick(program);
+
+        const ProgramBlock& stored = *StoredProgramMirror(program);
+        QCOMPARE(NameOf(stored), QStringLiteral("爵士"));
+        if (restored) {
+            QCOMPARE(f.asked, QStringList{DeleteQuestion(program)});
+            QCOMPARE(SetRequests(), (QStringList{"Pending", "Store", "DeleteSlot 4"}));
+            QCOMPARE(FileBytes(path), ResourceBytes(program));
+            QVERIFY(SameBytes(stored.channels, factory.channels));
+            QCOMPARE(NameOf(CurProgram), QStringLiteral("爵士"));
+        } else {
+            // The delete still goes out; no store follows.
+            QCOMPARE(f.asked, (QStringList{DeleteQuestion(program), RestoreFailed}));
+            QCOMPARE(SetRequests(), QStringList{"DeleteSlot 4"});
+            QVERIFY(SameBytes(stored.channels, storedBefore.channels));
+            QCOMPARE(NameOf(CurProgram), LiveName);
+        }
+    }
+
+    void factoryFilesCarryTheBuiltInNames_data()
+    {
+        QTest::addColumn<int>("program");
+        for (int n = 1; n <= 6; ++n)
+            QTest::newRow(qPrintable(BuiltInNames[n - 1])) << n;
+    }
+    void factoryFilesCarryTheBuiltInNames()
+    {
+        QFETCH(int, program);
+        const ProgramBlock factory = FactoryProgram(program);
+        QCOMPARE(NameOf(factory), BuiltInNames[program - 1]);
+        // Standard is flat; each other program bends the curve of every output.
+        for (const ChannelBlock& channel : factory.channels) {
+            const bool flat = std::all_of(channel.bands.cbegin(), channel.bands.cend(),
+                                          [](const EQBand& band) { return band.gain() == EQBand::FlatGain; });
+            QCOMPARE(flat, program == 1);
+        }
+    }
+
+    void labelsShowTheStoredNames_data()
+    {
+        QTest::addColumn<bool>("linked");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QList<int>>("checked");
+
+        QTest::newRow("not connected") << false << LanguageChinese << 2 << BuiltInNames << QList<int>{};
+        QTest::newRow("not connected, English") << false << LanguageEnglish << 2 << EnglishBuiltInNames << QList<int>{};
+        QTest::newRow("linked") << true << LanguageChinese << 2
+            << QStringList{"Club", "爵士", "预置3", "Live", "古典", "Night"} << QList<int>{2};
+        QTest::newRow("linked, English") << true << LanguageEnglish << 5
+            << QStringList{"Club", "jazz", "Preset3", "Live", "classical", "Night"} << QList<int>{5};
+        // Marked though it has no name.
+        QTest::newRow("current program unnamed") << true << LanguageChinese << 3
+            << QStringList{"Club", "爵士", "预置3", "Live", "古典", "Night"} << QList<int>{3};
+        QTest::newRow("no current program") << true << LanguageChinese << 0
+            << QStringList{"Club", "爵士", "预置3", "Live", "古典", "Night"} << QList<int>{};
+    }
+    void labelsShowTheStoredNames()
+    {
+        QFETCH(bool, linked);
+        QFETCH(int, language);
+        QFETCH(int, current);
+        QFETCH(QStringList, labels);
+        QFETCH(QList<int>, checked);
+        SetLanguageTo(language);
+        UsbLinked = linked;
+        CurSysData.setCurPresetID(Byte(current));
+        ProgramDialogFixture f(DialogKind::BuiltIn, ModeLoad);
+        f.builtIn()->ChangeLanguage();
+        QCOMPARE(f.Labels(), labels);
+        QCOMPARE(f.Checked(), checked);
+        for (int n = 1; n <= 6; ++n)
+            QCOMPARE(f.Label(n)->styleSheet(), checked.contains(n) ? QStringLiteral("color:#30bddf")
+                                                                    : QStringLiteral("color:#959595"));
+    }
+
+    // The program dialog never marks a program without a name.
+    void programButtonsMarkNamedCurrentPrograms_data()
+    {
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QList<int>>("checked");
+        QTest::newRow("named") << 4 << QList<int>{4};
+        QTest::newRow("unnamed") << 3 << QList<int>{};
+        QTest::newRow("none") << 0 << QList<int>{};
+    }
+    void programButtonsMarkNamedCurrentPrograms()
+    {
+        QFETCH(int, current);
+        QFETCH(QList<int>, checked);
+        CurSysData.setCurPresetID(Byte(current));
+        ProgramDialogFixture f(DialogKind::Programs, ModeLoad);
+        QCOMPARE(f.Checked(), checked);
+    }
+
+    void nameEntryTakesThirteenGbkBytes_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<bool>("accepted");
+        const QString empty = Asked(QStringLiteral("名称不能为空！"), 1, 0, 2200);
+        QTest::newRow("six Chinese characters and a letter") << QStringLiteral("一二三四五六A")
+            << QStringLiteral("一二三四五六A") << QStringList{} << true;
+        QTest::newRow("one letter more") << QStringLiteral("一二三四五六AB") << QStringLiteral("一二三四五六A")
+            << QStringList{} << true;
+        QTest::newRow("a seventh Chinese character") << QStringLiteral("一二三四五六七") << QStringLiteral("一二三四五六")
+            << QStringList{} << true;
+        QTest::newRow("blanks at the ends") << QStringLiteral("  Club ") << QStringLiteral("  Club ") << QStringList{}
+                                            << true;
+        QTest::newRow("blanks only") << QStringLiteral("   ") << QStringLiteral("   ") << QStringList{empty} << false;
+        QTest::newRow("nothing") << QString() << QString() << QStringList{empty} << false;
+    }
+    void nameEntryTakesThirteenGbkBytes()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, asked);
+        QFETCH(bool, accepted);
+        QStringList boxes;
+        SetMsgBoxAnswerer([&](const QString& text, int icon, int buttons, int autoCloseMs) {
+            boxes << Asked(text, icon, buttons, autoCloseMs);
+            return 1;
+        });
+        SaveDlg entry;
+        entry.setPresetIndex(2);
+        entry.show();
+        auto* edit = entry.findChild<QLineEdit*>(QStringLiteral("QEdit_Name"));
+        QCOMPARE(entry.windowTitle(), QStringLiteral("序号:2"));
+        QCOMPARE(edit->text(), QStringLiteral("爵士"));
+
+        edit->setText(typed);
+        QCOMPARE(edit->text(), shown);
+        QTest::mouseClick(entry.findChild<QPushButton*>(QStringLiteral("QB_next")), Qt::LeftButton);
+        SetMsgBoxAnswerer({});
+
+        QCOMPARE(boxes, asked);
+        QCOMPARE(entry.result() == QDialog::Accepted, accepted);
+        const QString buffered = FixedTextToQString(PresetNameBuf.data(), ProgramHead::NameFieldSize);
+        QCOMPARE(buffered, accepted ? shown.trimmed() : QString());
+        if (accepted)
+            QCOMPARE(entry.acceptedName(), shown.trimmed());
+    }
+
+    void stripOpensOneProgramDialogAtATime_data()
+    {
+        QTest::addColumn<int>("deviceMode");
+        QTest::addColumn<bool>("builtIn");
+        QTest::newRow("device mode 3") << 3 << true;
+        QTest::newRow("device mode 1") << 1 << false;
+    }
+    void stripOpensOneProgramDialogAtATime()
+    {
+        QFETCH(int, deviceMode);
+        QFETCH(bool, builtIn);
+        const int deviceModeBefore = DeviceMode;
+        DeviceMode = deviceMode;
+        MCUPresetDlg strip;
+        const auto open = [&]() -> QDialog* {
+            return builtIn ? static_cast<QDialog*>(strip.builtInProgramDialog()) : strip.programDialog();
+        };
+
+        QTest::mouseClick(strip.findChild<QPushButton*>(QStringLiteral("QB_Read_MCUPreset")), Qt::LeftButton);
+        QPointer<QDialog> first = open();
+        QVERIFY(first);
+        QVERIFY(first->isVisible() && !first->isModal() && !first->parent());
+        QCOMPARE(first->windowTitle(), QStringLiteral("加载机器预置场景"));
+        QVERIFY(!(builtIn ? static_cast<QDialog*>(strip.programDialog()) : strip.builtInProgramDialog()));
+
+        QTest::mouseClick(strip.findChild<QPushButton*>(QStringLiteral("QB_Write_MCUPreset")), Qt::LeftButton);
+        QVERIFY(!first);
+        QVERIFY(open());
+        QCOMPARE(open()->windowTitle(), QStringLiteral("另存为机器预置场景"));
+        DeviceMode = deviceModeBefore;
+    }
+
+    // The strip may close its dialog while the dialog waits for the name entry.
+    void dialogClosedDuringTheNameEntryStoresNothing()
+    {
+        MCUPresetDlg strip;
+        QTest::mouseClick(strip.findChild<QPushButton*>(QStringLiteral("QB_Write_MCUPreset")), Qt::LeftButton);
+        QVERIFY(strip.builtInProgramDialog());
+        const ProgramBlock storedBefore = *StoredProgramMirror(2);
+        AnswerNameEntry(QStringLiteral("Club 2"), [&] { strip.CloseDialogs(); });
+
+        QTest::mouseClick(strip.builtInProgramDialog()->findChild<myPushButton*>(QStringLiteral("QB_UserID2")),
+                          Qt::LeftButton);
+
+        QVERIFY(!strip.builtInProgramDialog());
+        QVERIFY(SetRequests().isEmpty());
+        QVERIFY(SameBytes(*StoredProgramMirror(2), storedBefore));
+        QCOMPARE(NameOf(CurProgram), LiveName);
+    }
+
+    void compactLayoutRestoresNothing()
+    {
+        ProgramDialogFixture f(DialogKind::BuiltIn, ModeLoad);
+        f.builtIn()->setLayoutMode(true);
+        QVERIFY(f.Show());
+        const ProgramBlock storedBefore = *StoredProgramMirror(3);
+        f.RightClick(3);
+        QVERIFY(f.asked.isEmpty());
+        QVERIFY(SetRequests().isEmpty());
+        QVERIFY(SameBytes(*StoredProgramMirror(3), storedBefore));
+    }
+};
+
+TAVRIK_TEST_MAIN(TestProgramDialogs)
+#include "test_program_dialogs.moc"

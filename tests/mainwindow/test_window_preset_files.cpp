@@ -1,0 +1,417 @@
+// The main window's file menu against the substitute processor: a loaded file
+// reaches the processor as the download job and then the live name taken from
+// the file's name; a complete save reads the stored programs first and writes
+// the file afterwards; offline nothing is sent; a refused file changes nothing
+// and leaves no request or busy window behind.
+
+#include "WindowActions.h"
+#include "support/DetectorFrames.h"
+#include "support/FrameBytes.h"
+#include "support/TestMain.h"
+
+#include "presets/PresetTestSupport.h"
+
+#include "controls/FileDialogs.h"
+#include "controls/WarningBox.h"
+#include "dialogs/PresetFileBtn.h"
+#include "model/TextHelpers.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QTemporaryDir>
+
+#include <cstring>
+#include <functional>
+
+using namespace testsupport;
+using namespace presettest;
+
+namespace {
+enum Entry { OpenSingle, SaveSingle, OpenAll, SaveAll };
+
+constexpr int LiveProgram = 0;
+constexpr int StoredPrograms = 6;
+const int ExchangedIds[] = {SysId::Input, SysId::Output, SysId::ChTypes, SysId::CurPreset, SysId::Power};
+// The live name's write.
+const QString RenameFrame = QStringLiteral("W t9 id0 item0 p0 n16");
+
+QAction* EntryOf(Ormix* w, Entry entry)
+{
+    return ChildOf<PresetFileBtn>(w, "QB_File_Menu")->findChild<QMenu*>()->actions().at(entry);
+}
+
+// Triggers an entry whose dialog returns the path.
+void Choose(Ormix* w, Entry entry, const QString& path)
+{
+    SetFileDialogAnswerer([path](const FileDialogRequest&) { return path; });
+    EntryOf(w, entry)->trigger();
+}
+
+QString LiveName() { return FixedTextToQString(CurProgram.name(), ProgramHead::NameFieldSize); }
+
+QString ProcessorName(SimBusDevice& device, int program)
+{
+    return device.WithProcessor(
+        [program](SimProcessor& p) { return FixedTextToQString(p.State().Name(program), ProgramHead::NameFieldSize); });
+}
+
+QByteArray ProcessorChannel(SimBusDevice& device, int program, int channel)
+{
+    return device.WithProcessor(
+        [&](SimProcessor& p) { return Sim::Bytes(p.State().Channel(program, channel), ChannelBlock::Size); });
+}
+
+QString EffectLabel(Ormix* w) { return ChildOf<QLabel>(w, "QLabel_CurEffName")->text(); }
+
+bool NoRequest()
+{
+    const LinkRequests& r = RequestFlags;
+    return !r.Pending && !r.SendLive && !r.SendAll && !r.ConfigMusic && !r.ConfigOutput && !r.Store && !r.Recall
+           && !r.ReadAll && !r.FactoryReset && !r.Cmd28 && !r.DeleteSlot && !r.SendName;
+}
+
+// What the processor receives for a downloaded file and the rename after it.
+QStringList DownloadThenRename(bool complete)
+{
+    const QString systemWrite = QStringLiteral("W t9 id%1 item0 p0 n8");
+    const auto channels = [](int program) {
+        QStringList list;
+        for (int c = 0; c < OutChannelMax; ++c)
+            list << QStringLiteral("W t4 id%1 item0 p%2 n296").arg(c).arg(program);
+        return list;
+    };
+    QStringList frames{systemWrite.arg(SysId::Output)};
+    if (complete) {
+        for (int id : ExchangedIds)
+            frames << systemWrite.arg(id);
+    }
+    frames << channels(LiveProgram);
+    if (complete) {
+        for (int p = 1; p <= StoredPrograms; ++p)
+            frames << QStringLiteral("W t9 id0 item0 p%1 n16").arg(p) << channels(p);
+    }
+    frames << systemWrite.arg(SysId::Output) << RenameFrame;
+    return frames;
+}
+
+// The live program and every stored program told apart, with a name of their own.
+void MakeFileImage()
+{
+    MakeChannelsDistinct();
+    SetFixedText(CurProgram.name(), ProgramHead::NameTextWidth, QStringLiteral("Share"));
+    for (int p = 0; p < StoredPrograms; ++p) {
+        ProgramBlock& stored = MCUPresetBlocks[std::size_t(p)];
+        stored = CurProgram;
+        for (ChannelBlock& channel : stored.channels)
+            channel.settings.setGain(std::uint16_t(300 + 10 * p));
+        SetFixedText(stored.name(), ProgramHead::NameTextWidth, QStringLiteral("Stored %1").arg(p + 1));
+    }
+    CurSysData.setMainGain(0, 44);
+}
+
+// A file the program writes of the image above, or one it refuses: the
+// same file with one member taken from a group.
+bool WriteFile(const QString& path, bool single, int spoiltGroup = -1, const char* spoiltKey = nullptr)
+{
+    const QJsonObject document = FreshDocument(single);
+    if (!spoiltKey)
+        return WriteFileBytes(path, Scrambled(document));
+    QJsonObject spoilt = document;
+    if (single) {
+        QJsonObject group = spoilt.value(QStringLiteral("data")).toObject();
+        group.remove(QLatin1String(spoiltKey));
+        spoilt.insert(QStringLiteral("data"), group);
+    } else {
+        QJsonArray groups = spoilt.value(QStringLiteral("data")).toArray();
+        QJsonObject group = groups.at(spoiltGroup).toObject();
+        group.remove(QLatin1String(spoiltKey));
+        groups.replace(spoiltGroup, group);
+        spoilt.insert(QStringLiteral("data"), groups);
+    }
+    return WriteFileBytes(path, Scrambled(spoilt));
+}
+
+// Twenty Chinese characters: two GBK bytes each.
+const QString LongChineseName = QStringLiteral("前声场左高音中音低音后声场右高音中音低音");
+
+struct NameCase {
+    const char* name;
+    QString fileName;
+    QString liveName;
+};
+
+const NameCase NameCases[] = {
+    {"extension of the file menu", QStringLiteral("My Car.vxis"), QStringLiteral("My Car")},
+    {"extension in capitals", QStringLiteral("My Car.VXIS"), QStringLiteral("My Car")},
+    {"no extension", QStringLiteral("My Car"), QStringLiteral("My Car")},
+    {"seven letters, no extension", QStringLiteral("abcdefg"), QStringLiteral("abcdefg")},
+    {"only the extension", QStringLiteral(".vxis"), QString()},
+    {"twenty Chinese characters cut to 13 bytes", LongChineseName + QStringLiteral(".vxis"), LongChineseName.left(6)},
+};
+
+struct RefusedCase {
+    const char* name;
+    bool single;
+    int group;
+    const char* key;
+    Entry entry;
+    const char* message;
+};
+
+// Each would have replaced part of the image before being refused: the live
+// name, or the system data and the groups before the bad one.
+const RefusedCase RefusedCases[] = {
+    {"single file without its music", true, 0, "music", OpenSingle, "场景文件错误！|3|0|2200"},
+    {"complete file whose third stored program has no channels", false, 3, "output", OpenAll,
+     "加载整机场景错误！|3|0|2200"},
+};
+}
+
+class TestWindowPresetFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The refused files are written before any link exists.
+    void initTestCase()
+    {
+        SetWarningBoxAnswerer([](const QString&, const QString&) {});
+        QVERIFY(files_.isValid());
+        ResetHostState();
+        MakeFileImage();
+        for (int i = 0; i < int(std::size(RefusedCases)); ++i) {
+            const RefusedCase& c = RefusedCases[i];
+            QVERIFY(WriteFile(RefusedPath(i), c.single, c.group, c.key));
+        }
+        ResetHostState();
+    }
+    void cleanup() { SetFileDialogAnswerer({}); }
+
+    // Offline a loaded file keeps its own name and only the image changes:
+    // nothing is left to send. A save renames nothing; the complete-state
+    // entries are off.
+    void offline()
+    {
+        WindowFixture fx;
+        const QString path = files_.filePath(QStringLiteral("Offline Trip.vxis"));
+        MakeFileImage();
+        const ProgramBlock written = CurProgram;
+        QVERIFY(WriteFile(path, true));
+        InitDefaultData();
+
+        Ormix* w = fx.Open();
+        DetectorFrames::SettleImage();
+        QVERIFY(!EntryOf(w, OpenAll)->isEnabled());
+        QVERIFY(!EntryOf(w, SaveAll)->isEnabled());
+        Choose(w, OpenSingle, path);
+        QVERIFY(SameGroup(CurProgram, written));
+        QCOMPARE(LiveName(), QStringLiteral("Share"));
+        QCOMPARE(StripBox(w, 2, "QSpin_CH_Gain")->value(), int(written.channels[2].settings.gain()));
+        QVERIFY(NoRequest());
+        DetectorFrames detector;
+        QCOMPARE(detector.Drain().size(), 0);
+
+        Choose(w, SaveSingle, files_.filePath(QStringLiteral("Saved Offline.vxis")));
+        QCOMPARE(LiveName(), QStringLiteral("Share"));
+        QVERIFY(NoRequest());
+        QCOMPARE(fx.messages, QStringList{"保存场景成功！|2|0|2200"});
+    }
+
+    void singleFileWhileConnected()
+    {
+        SimBusDevice device(NamedSim("files-single"));
+        WindowFixture fx;
+        const QString path = files_.filePath(QStringLiteral("My Car.vxis"));
+        MakeFileImage();
+        const ProgramBlock written = CurProgram;
+        QVERIFY(WriteFile(path, true));
+        ResetHostState();
+        QVERIFY(fx.OpenConnected(device));
+        Ormix* w = fx.window.get();
+        QVERIFY(EntryOf(w, OpenAll)->isEnabled());
+        QVERIFY(Settled(device));
+        ForgetReceivedFrames(device);
+
+        Choose(w, OpenSingle, path);
+        QVERIFY(Downloaded(w, device));
+        QCOMPARE(Described(ReceivedRequests(device)), DownloadThenRename(false));
+        for (int c = 0; c < OutChannelMax; ++c)
+            QCOMPARE(ProcessorChannel(device, LiveProgram, c), BytesOf(written.channels[std::size_t(c)].data(), ChannelBlock::Size));
+        QCOMPARE(ProcessorName(device, LiveProgram), QStringLiteral("My Car"));
+        QCOMPARE(EffectLabel(w), QStringLiteral("当前音效：My Car"));
+        QCOMPARE(StripBox(w, 2, "QSpin_CH_Gain")->value(), int(written.channels[2].settings.gain()));
+        QVERIFY2(fx.messages.isEmpty(), qPrintable(fx.Shown()));
+    }
+
+    void completeFileWhileConnected()
+    {
+        SimBusDevice device(NamedSim("files-complete"));
+        WindowFixture fx;
+        const QString path = files_.filePath(QStringLiteral("Whole Car.vxia"));
+        MakeFileImage();
+        const auto written = MCUPresetBlocks;
+        QVERIFY(WriteFile(path, false));
+        ResetHostState();
+        QVERIFY(fx.OpenConnected(device));
+        Ormix* w = fx.window.get();
+        QVERIFY(Settled(device));
+        ForgetReceivedFrames(device);
+
+        Choose(w, OpenAll, path);
+        QVERIFY(Downloaded(w, device));
+        QCOMPARE(Described(ReceivedRequests(device)), DownloadThenRename(true));
+        for (int p = 1; p <= StoredPrograms; ++p) {
+            QCOMPARE(ProcessorName(device, p), QStringLiteral("Stored %1").arg(p));
+            QCOMPARE(ProcessorChannel(device, p, 3), BytesOf(written[std::size_t(p - 1)].channels[3].data(), ChannelBlock::Size));
+        }
+        QCOMPARE(ProcessorName(device, LiveProgram), QStringLiteral("Whole Car"));
+        QVERIFY2(fx.messages.isEmpty(), qPrintable(fx.Shown()));
+    }
+
+    // The stored programs are read whole first; the file is written when the
+    // last reply is in, and holds what was read.
+    void completeSaveReadsFirst()
+    {
+        SimBusDevice device(NamedSim("files-save"));
+        for (int p = 1; p <= StoredPrograms; ++p) {
+            device.WithProcessor([p](SimProcessor& sim) {
+                for (int c = 0; c < OutChannelMax; ++c)
+                    sim.State().Channel(p, c)[ChannelBlock::Size - 1] = Byte(10 * p + c);
+                return 0;
+            });
+        }
+        WindowFixture fx;
+        QVERIFY(fx.OpenConnected(device));
+        Ormix* w = fx.window.get();
+        QVERIFY(Settled(device));
+        const QString path = files_.filePath(QStringLiteral("Saved Car.vxia"));
+        ForgetReceivedFrames(device);
+
+        Choose(w, SaveAll, path);
+        QVERIFY(!QFile::exists(path));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path) && fx.messages.size() == 1, LinkWaitMs);
+        QVERIFY(Settled(device));
+        QCOMPARE(fx.messages, QStringList{"保存整机场景成功！|2|0|2200"});
+
+        QStringList reads;
+        for (int p = 1; p <= StoredPrograms; ++p)
+            for (int c = 0; c < OutChannelMax; ++c)
+                reads << QStringLiteral("R t4 id%1 item119 p%2 n8").arg(c).arg(p);
+        QCOMPARE(Described(ReceivedRequests(device)), reads + QStringList{RenameFrame});
+        QCOMPARE(ProcessorName(device, LiveProgram), QStringLiteral("Saved Car"));
+
+        const QJsonArray groups = QJsonDocument::fromJson(Unscrambled(ReadFileBytes(path)))
+                                      .object().value(QStringLiteral("data")).toArray();
+        for (int p = 1; p <= StoredPrograms; ++p) {
+            const QJsonArray channels = InnerArrays(groups.at(p).toObject(), QStringLiteral("output"));
+            for (int c = 0; c < OutChannelMax; ++c)
+                QCOMPARE(channels.at(c).toArray().at(ChannelBlock::Size - 1).toInt(), 10 * p + c);
+        }
+    }
+
+    // One connection; each file's name becomes the live name at the processor.
+    void liveNameFromFileName_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < int(std::size(NameCases)); ++i)
+            QTest::newRow(NameCases[i].name) << i;
+    }
+    void liveNameFromFileName()
+    {
+        QFETCH(int, index);
+        const NameCase& c = NameCases[index];
+        Ormix* w = ConnectedWindow();
+        QVERIFY(w);
+        QVERIFY(Settled(*device_));
+        const QString path = files_.filePath(c.fileName);
+        QVERIFY(WriteFile(path, true));
+        ForgetReceivedFrames(*device_);
+
+        Choose(w, OpenSingle, path);
+        QVERIFY(Downloaded(w, *device_));
+        QCOMPARE(LiveName(), c.liveName);
+        QCOMPARE(ProcessorName(*device_, LiveProgram), c.liveName);
+        QVERIFY(QStringToGBK(c.liveName).size() <= ProgramHead::NameBytesStored);
+    }
+
+    // Nothing of the image changes, the panels still show it, the processor
+    // hears only polls, and no request or busy window is left behind.
+    void refusedFile_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < int(std::size(RefusedCases)); ++i)
+            QTest::newRow(RefusedCases[i].name) << i;
+    }
+    void refusedFile()
+    {
+        QFETCH(int, index);
+        const RefusedCase& c = RefusedCases[index];
+        Ormix* w = ConnectedWindow();
+        QVERIFY(w);
+        const QString path = RefusedPath(index);
+        QVERIFY(Settled(*device_));
+        connected_->messages.clear();
+        ForgetReceivedFrames(*device_);
+        const ImageParts before = [&] {
+            QMutexLocker lock(&w->CurrentLink()->LinkMutex);
+            return ImageParts::Take();
+        }();
+        const int gainShown = StripBox(w, 2, "QSpin_CH_Gain")->value();
+
+        Choose(w, c.entry, path);
+        QCOMPARE(connected_->messages, QStringList{QString::fromUtf8(c.message)});
+        QVERIFY(!BusyFlag);
+        {
+            QMutexLocker lock(&w->CurrentLink()->LinkMutex);
+            QVERIFY(NoRequest());
+            QVERIFY(ImageParts::Take() == before);
+        }
+        QCOMPARE(StripBox(w, 2, "QSpin_CH_Gain")->value(), gainShown);
+        QTRY_VERIFY_WITH_TIMEOUT(PollsAfterLastRequest(*device_, 3), LinkWaitMs);
+        QCOMPARE(ReceivedRequests(*device_), QList<QByteArray>());
+    }
+
+    void cleanupTestCase()
+    {
+        connected_.reset();
+        device_.reset();
+    }
+
+private:
+    // The change detector has sent everything and polls again.
+    static bool Settled(SimBusDevice& device)
+    {
+        return QTest::qWaitFor([&] { return PollsAfterLastRequest(device, 3); }, LinkWaitMs);
+    }
+    // The download's overlay has come and gone, and the rename after it is out.
+    static bool Downloaded(Ormix* w, SimBusDevice& device)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                const QStringList frames = Described(ReceivedRequests(device));
+                return !w->Overlay()->isVisible() && !frames.isEmpty() && frames.last() == RenameFrame
+                       && PollsAfterLastRequest(device, 3);
+            },
+            LinkWaitMs);
+    }
+
+    Ormix* ConnectedWindow()
+    {
+        if (!connected_) {
+            device_ = std::make_unique<SimBusDevice>(NamedSim("files-names"));
+            connected_ = std::make_unique<WindowFixture>();
+            if (!connected_->OpenConnected(*device_))
+                return nullptr;
+        }
+        return connected_->window.get();
+    }
+
+    QString RefusedPath(int index) const { return files_.filePath(QStringLiteral("Refused %1").arg(index)); }
+
+    QTemporaryDir files_;
+    std::unique_ptr<SimBusDevice> device_;
+    std::unique_ptr<WindowFixture> connected_;
+};
+
+TAVRIK_TEST_MAIN(TestWindowPresetFiles)
+#include "test_window_preset_files.moc"

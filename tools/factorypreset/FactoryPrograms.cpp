@@ -1,0 +1,35 @@
+#include "FactoryPrograms.h"
+
+#include <QString>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+#include "FactoryVoicings.h"
+#include "model/ImageGlobals.h"
+#include "model/TextHelpers.h"
+
+namespace {
+constexpr int GainStepsPerDb = 10;
+
+// The built-in names, as the processor stores them, in program order.
+const std::array<const char*, FactoryVoicing::ProgramCount> FactoryNames{"标准", "低音", "古典", "爵士", "流行", "摇滚"};
+}
+
+bool ApplyFactoryProgram(int program)
+{
+    if (program < 1 || program > FactoryVoicing::ProgramCount)
+        return false;
+    const std::size_t k = std::size_t(program - 1);
+    if (!SetFixedText(CurProgram.name(), ProgramHead::NameTextWidth, QString::fromUtf8(FactoryNames[k])))
+        return false;
+    for (ChannelBlock& channel : CurProgram.channels) {
+        for (EQBand& band : channel.bands) {
+            const double steps = std::round(FactoryVoicing::GainAt(FactoryVoicing::Curves[k], band.freq()) * GainStepsPerDb);
+            band.setGain(std::uint16_t(EQBand::FlatGain + int(steps)));
+        }
+    }
+    SentProgram = CurProgram;
+    return true;
+}

@@ -1,0 +1,48 @@
+// The speaker-position view working against the image, with the delays of
+// outputs 1 to 4 shown beside it as the view writes them.
+
+#include <QLabel>
+
+#include "GalleryRegistry.h"
+#include "controls/WindowScaling.h"
+#include "controls/myPushButton.h"
+#include "delay/DragDelayForm.h"
+#include "model/ImageGlobals.h"
+
+namespace {
+constexpr int ReadoutWidth = 150;
+constexpr int CornerOutputs = 4;
+
+QString DelayReadout()
+{
+    QString text;
+    for (int k = 0; k < CornerOutputs; ++k)
+        text += QStringLiteral("CH%1: %2\n").arg(k + 1).arg(CurProgram.channels[std::size_t(k)].settings.delay());
+    return text;
+}
+
+QWidget* BuildDragDelay()
+{
+    auto* page = new QWidget;
+    page->setWindowTitle(QStringLiteral("Tavrik speaker-position view"));
+    page->setObjectName(QStringLiteral("DragDelayPage"));
+    page->setStyleSheet(QStringLiteral("QWidget#DragDelayPage { background: #16191c; }"));
+    auto* form = new DragDelayForm(page);
+    // As an owner shows it: the form is built in design pixels.
+    ScaleDialogToFactor(form);
+    // The scaling moved the point the form had already placed in scaled pixels;
+    // a seat button places it again, and shows a checked seat.
+    form->findChild<myPushButton*>(QStringLiteral("QBtn_FrontLeft"))->click();
+    auto* readout = new QLabel(DelayReadout(), page);
+    readout->setStyleSheet(QStringLiteral("color: #cbd2db;"));
+    readout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    readout->setGeometry(form->width(), 0, ReadoutWidth, form->height());
+    QObject::connect(form, &DragDelayForm::delaysChanged, readout, [readout] { readout->setText(DelayReadout()); });
+    page->setFixedSize(form->width() + ReadoutWidth, form->height());
+    return page;
+}
+
+const GalleryPageRegistration dragDelayPage({QStringLiteral("dragdelay"),
+                                             QStringLiteral("the speaker-position view over the cabin"),
+                                             BuildDragDelay});
+}
