@@ -75,6 +75,9 @@ DelayDlg::DelayDlg(QWidget* parent)
 
 DelayDlg::~DelayDlg()
 {
+    // While this window is whole: hiding moves the focus, and a box losing it
+    // commits its value to this window's slots.
+    hide();
     delete ui_;
 }
 

@@ -24,6 +24,9 @@ DelayForm::DelayForm(QWidget* parent)
 
 DelayForm::~DelayForm()
 {
+    // While this window is whole: hiding moves the focus, and a box losing it
+    // commits its value to this window's slots.
+    hide();
     delete ui_;
 }
 

@@ -44,6 +44,9 @@ AdvDlg::AdvDlg(QWidget* parent)
 
 AdvDlg::~AdvDlg()
 {
+    // While this window is whole: hiding moves the focus, and a box losing it
+    // commits its value to this window's slots.
+    hide();
     delete ui_;
 }
 

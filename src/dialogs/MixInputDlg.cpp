@@ -34,6 +34,9 @@ MixInputDlg::MixInputDlg(QWidget* parent)
 
 MixInputDlg::~MixInputDlg()
 {
+    // While this window is whole: hiding moves the focus, and a box losing it
+    // commits its value to this window's slots.
+    hide();
     delete ui_;
 }
 

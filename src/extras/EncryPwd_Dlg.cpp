@@ -68,6 +68,9 @@ EncryPwd_Dlg::EncryPwd_Dlg(QWidget* parent)
 
 EncryPwd_Dlg::~EncryPwd_Dlg()
 {
+    // While this window is whole: hiding moves the focus, and a box losing it
+    // commits its value to this window's slots.
+    hide();
     delete ui_;
 }
 

@@ -1,26 +1,15 @@
 #include "extras/MCUPreset_Load_Save_Dlg.h"
 
-#include "controls/QMsgBox.h"
-#include "controls/ShowMsgBox.h"
 #include "controls/myPushButton.h"
 #include "extras/ProgramSteps.h"
-#include "extras/SaveDlg.h"
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPointer>
 
 namespace {
-constexpr int StoredProgramCount = 6;
 constexpr int ButtonsPerRow = 3;
-constexpr int ModeSaveAs = 0;
-constexpr int ModeLoad = 1;
-constexpr int NoticeCloseMs = 2200;
-constexpr int NoAutoClose = 0;
-constexpr int Confirmed = 1;
 constexpr int RowSpacing = 10;
 const QSize DialogSize(348, 204);
 const QRect NoteGeometry(22, 160, 321, 41);
@@ -29,21 +18,18 @@ const QRect SecondRowGeometry(10, 100, 331, 41);
 }
 
 MCUPreset_Load_Save_Dlg::MCUPreset_Load_Save_Dlg(QWidget* parent)
-    : QDialog(parent)
+    : ProgramDialog(parent)
 {
     BuildForm();
     QMetaObject::connectSlotsByName(this);
-    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     Prefix = tr("预置");
-    PresetButtons = findChildren<myPushButton*>();
-    for (myPushButton* button : PresetButtons) {
+    const QList<myPushButton*> buttons = findChildren<myPushButton*>();
+    for (myPushButton* button : buttons) {
         button->setPixmaps(ThemeButtonPath + QStringLiteral("PG_BG_Normal"), ThemeButtonPath + QStringLiteral("PG_BG_Focus"),
                            ThemeButtonPath + QStringLiteral("PG_BG_Sel"), ThemeButtonPath + QStringLiteral("PG_BG_Sel"),
                            QString(), QString());
-        button->setTextColors(QColor(QStringLiteral("#e2dadb")), QColor(QStringLiteral("#e2dadb")),
-                              QColor(QStringLiteral("#fff")), QColor());
-        connect(button, &QPushButton::clicked, this, &MCUPreset_Load_Save_Dlg::OnClickPresetBtn);
     }
+    TakePresetButtons(buttons);
     UpdatePresetNames();
 }
 
@@ -80,22 +66,6 @@ void MCUPreset_Load_Save_Dlg::BuildForm()
     }
 }
 
-void MCUPreset_Load_Save_Dlg::setMode(int mode)
-{
-    Mode = mode;
-    SetTitleByMode();
-}
-
-void MCUPreset_Load_Save_Dlg::SetTitleByMode()
-{
-    if (Mode == ModeSaveAs)
-        setWindowTitle(tr("另存为机器预置场景"));
-    else if (Mode == ModeLoad)
-        setWindowTitle(tr("加载机器预置场景"));
-    else
-        setWindowTitle(QString());
-}
-
 void MCUPreset_Load_Save_Dlg::UpdatePresetNames()
 {
     if (!UsbLinked) {
@@ -114,56 +84,15 @@ void MCUPreset_Load_Save_Dlg::UpdatePresetButtons(int index)
         PresetButtons[i]->setBtnChecked(i == index && !StoredProgramName(i).isEmpty());
 }
 
-void MCUPreset_Load_Save_Dlg::OnClickPresetBtn()
+void MCUPreset_Load_Save_Dlg::ShowStoredName(int index, const QString& name)
 {
-    if (!UsbLinked) {
-        ShowMsgBox(tr("未连接设备！"), MsgBoxIconWarning, MsgBoxYes, NoticeCloseMs);
-        return;
-    }
-    const int i = PresetButtons.indexOf(qobject_cast<myPushButton*>(sender()));
-    if (i < 0)
-        return;
-    if (Mode == ModeLoad)
-        LoadPresetSlot(i);
-    else if (Mode == ModeSaveAs)
-        SavePresetSlot(i + 1);
-}
-
-void MCUPreset_Load_Save_Dlg::LoadPresetSlot(int index)
-{
-    if (index < 0 || index >= StoredProgramCount)
-        return;
-    RecallStoredProgram(index);
-    UpdatePresetButtons(index);
-}
-
-void MCUPreset_Load_Save_Dlg::SavePresetSlot(int n)
-{
-    if (n < 1 || n > StoredProgramCount)
-        return;
-    QPointer<MCUPreset_Load_Save_Dlg> self(this);
-    SaveDlg names;
-    names.setPresetIndex(n);
-    // A dialog closed while its name entry was open stores nothing.
-    if (names.exec() != QDialog::Accepted || !self)
-        return;
-    StoreLiveProgramAs(n);
-    PresetButtons[n - 1]->setBtnText(names.acceptedName(), QString());
-    UpdatePresetButtons(n - 1);
+    PresetButtons[index]->setBtnText(name, QString());
 }
 
 void MCUPreset_Load_Save_Dlg::DeletePresetSlot(int n)
 {
-    if (n < 1 || n > StoredProgramCount)
+    if (n < 1 || n > StoredProgramCount || !ConfirmDelete(n))
         return;
-    QPointer<MCUPreset_Load_Save_Dlg> self(this);
-    const QString question = tr("是否删除第") + QString::number(n) + tr("组预置场景？");
-    if (ShowMsgBox(question, MsgBoxIconWarning, MsgBoxYesCancel, NoAutoClose) != Confirmed || !self)
-        return;
-    if (!UsbLinked) {
-        ShowMsgBox(tr("未找到设备！"), MsgBoxIconWarning, MsgBoxYes, NoticeCloseMs);
-        return;
-    }
     DeleteStoredProgram(n);
     PresetButtons[n - 1]->setBtnText(Prefix + QString::number(n), QString());
     PresetButtons[n - 1]->setBtnChecked(false);
@@ -177,15 +106,4 @@ void MCUPreset_Load_Save_Dlg::ChangeLanguage()
     Prefix = tr("预置");
     UpdatePresetNames();
     SetTitleByMode();
-}
-
-void MCUPreset_Load_Save_Dlg::mousePressEvent(QMouseEvent* event)
-{
-    // A right press on a program button focuses it and comes on here, since the
-    // button takes only the left one.
-    if (event->button() != Qt::RightButton)
-        return;
-    const int focused = FocusedButtonIndex(PresetButtons);
-    if (focused >= 0)
-        DeletePresetSlot(focused + 1);
 }

@@ -5,52 +5,32 @@
 // deletes the program whose button has the focus. The button of the current
 // stored program shows checked. Only the image and the requests change; the
 // link does the transfers.
-//
-// Signal:
-// - closeDlg(): declared for the strip that opens the dialog; never emitted.
 
-#include <QDialog>
-#include <QList>
 #include <QString>
 
-class QLabel;
-class QMouseEvent;
-class myPushButton;
+#include "extras/ProgramDialog.h"
 
-class MCUPreset_Load_Save_Dlg : public QDialog {
+class QLabel;
+
+class MCUPreset_Load_Save_Dlg : public ProgramDialog {
     Q_OBJECT
 public:
     explicit MCUPreset_Load_Save_Dlg(QWidget* parent = nullptr);
 
-    // 0 save-as, 1 load; set once, right after construction.
-    void setMode(int mode);
-    // Recall of stored program index + 1 (index 0..5).
-    void LoadPresetSlot(int index);
-    // Store-as into stored program 1..6, after the name entry.
-    void SavePresetSlot(int n);
     // Delete of stored program 1..6, after the question.
-    void DeletePresetSlot(int n);
+    void DeletePresetSlot(int n) override;
     // Button texts from the mirrors; while linked also the checked marks.
     void UpdatePresetNames();
     // Checks button index (0..5) when its program has a name; unchecks the others.
-    void UpdatePresetButtons(int index);
+    void UpdatePresetButtons(int index) override;
     void ChangeLanguage();
 
-signals:
-    void closeDlg();
-
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-
-private slots:
-    void OnClickPresetBtn();
+    void ShowStoredName(int index, const QString& name) override;
 
 private:
     void BuildForm();
-    void SetTitleByMode();
 
     QLabel* Qlabel_MCUFile = nullptr;
-    int Mode = -1;
-    QList<myPushButton*> PresetButtons;
     QString Prefix;
 };

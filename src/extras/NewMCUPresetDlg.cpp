@@ -10,7 +10,6 @@
 #include "controls/myPushButton.h"
 #include "extras/FactoryProgramFile.h"
 #include "extras/ProgramSteps.h"
-#include "extras/SaveDlg.h"
 #include "link/RequestFlags.h"
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
@@ -18,20 +17,13 @@
 #include "model/TextHelpers.h"
 #include "presets/PresetFileInfo.h"
 
-#include <QMouseEvent>
 #include <QPoint>
-#include <QPointer>
 
 #include <array>
 #include <cstring>
 
 namespace {
-constexpr int StoredProgramCount = 6;
-constexpr int ModeSaveAs = 0;
-constexpr int ModeLoad = 1;
 constexpr int NoticeCloseMs = 2200;
-constexpr int NoAutoClose = 0;
-constexpr int Confirmed = 1;
 constexpr bool SingleProgramFile = true;
 constexpr int LoadIntoStoredProgram = 1;
 
@@ -53,48 +45,30 @@ const std::array<QPoint, StoredProgramCount> CompactLabelPlaces{
 }
 
 NewMCUPresetDlg::NewMCUPresetDlg(QWidget* parent)
-    : QDialog(parent), Form(new Ui::NewMCUPresetDlg)
+    : ProgramDialog(parent), Form(new Ui::NewMCUPresetDlg)
 {
     Form->setupUi(this);
     CompactLayout = false;
-    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     Prefix = tr("预置");
     const QString pictures = ThemePath + QStringLiteral("MCUPreset/");
+    QList<myPushButton*> buttons;
     for (int n = 1; n <= StoredProgramCount; ++n) {
         auto* button = findChild<myPushButton*>(QStringLiteral("QB_UserID") + QString::number(n));
-        PresetButtons.append(button);
+        buttons.append(button);
         const QString normal = pictures + QStringLiteral("Preset_Normal_") + QString::number(n);
         const QString chosen = pictures + QStringLiteral("Preset_Focus_") + QString::number(n);
         button->setPixmaps(normal, normal, chosen, chosen, QString(), QString());
-        button->setTextColors(QColor(QStringLiteral("#e2dadb")), QColor(QStringLiteral("#e2dadb")),
-                              QColor(QStringLiteral("#fff")), QColor());
-        connect(button, &QPushButton::clicked, this, &NewMCUPresetDlg::OnClickPresetBtn);
         auto* label = findChild<NumLabel*>(QStringLiteral("label_Preset_") + QString::number(n));
         PresetLabels.append(label);
         label->setStyleSheet(OtherLabelStyle);
     }
+    TakePresetButtons(buttons);
     UpdatePresetNames();
 }
 
 NewMCUPresetDlg::~NewMCUPresetDlg()
 {
     delete Form;
-}
-
-void NewMCUPresetDlg::setMode(int mode)
-{
-    Mode = mode;
-    SetTitleByMode();
-}
-
-void NewMCUPresetDlg::SetTitleByMode()
-{
-    if (Mode == ModeSaveAs)
-        setWindowTitle(tr("另存为机器预置场景"));
-    else if (Mode == ModeLoad)
-        setWindowTitle(tr("加载机器预置场景"));
-    else
-        setWindowTitle(QString());
 }
 
 void NewMCUPresetDlg::setLayoutMode(bool compact)
@@ -149,56 +123,15 @@ void NewMCUPresetDlg::ChangeLanguage()
     SetTitleByMode();
 }
 
-void NewMCUPresetDlg::OnClickPresetBtn()
+void NewMCUPresetDlg::ShowStoredName(int index, const QString& name)
 {
-    if (!UsbLinked) {
-        ShowMsgBox(tr("未连接设备！"), MsgBoxIconWarning, MsgBoxYes, NoticeCloseMs);
-        return;
-    }
-    const int i = PresetButtons.indexOf(qobject_cast<myPushButton*>(sender()));
-    if (i < 0)
-        return;
-    if (Mode == ModeLoad)
-        LoadPresetSlot(i);
-    else if (Mode == ModeSaveAs)
-        SavePresetSlot(i + 1);
-}
-
-void NewMCUPresetDlg::LoadPresetSlot(int index)
-{
-    if (index < 0 || index >= StoredProgramCount)
-        return;
-    RecallStoredProgram(index);
-    UpdatePresetButtons(index);
-}
-
-void NewMCUPresetDlg::SavePresetSlot(int n)
-{
-    if (n < 1 || n > StoredProgramCount)
-        return;
-    QPointer<NewMCUPresetDlg> self(this);
-    SaveDlg names;
-    names.setPresetIndex(n);
-    // A dialog closed while its name entry was open stores nothing.
-    if (names.exec() != QDialog::Accepted || !self)
-        return;
-    StoreLiveProgramAs(n);
-    PresetLabels[n - 1]->setFitText(names.acceptedName());
-    UpdatePresetButtons(n - 1);
+    PresetLabels[index]->setFitText(name);
 }
 
 void NewMCUPresetDlg::DeletePresetSlot(int n)
 {
-    if (n < 1 || n > StoredProgramCount)
+    if (n < 1 || n > StoredProgramCount || !ConfirmDelete(n))
         return;
-    QPointer<NewMCUPresetDlg> self(this);
-    const QString question = tr("是否删除第") + QString::number(n) + tr("组预置场景？");
-    if (ShowMsgBox(question, MsgBoxIconWarning, MsgBoxYesCancel, NoAutoClose) != Confirmed || !self)
-        return;
-    if (!UsbLinked) {
-        ShowMsgBox(tr("未找到设备！"), MsgBoxIconWarning, MsgBoxYes, NoticeCloseMs);
-        return;
-    }
     const int index = n - 1;
     const QString builtIn = QString::fromUtf8(BuiltInNames[std::size_t(index)]);
     {
@@ -246,11 +179,6 @@ bool NewMCUPresetDlg::CopyFactoryPreset(int n)
 
 void NewMCUPresetDlg::mousePressEvent(QMouseEvent* event)
 {
-    // A right press on a program button focuses it and comes on here, since the
-    // button takes only the left one.
-    if (CompactLayout || event->button() != Qt::RightButton)
-        return;
-    const int focused = FocusedButtonIndex(PresetButtons);
-    if (focused >= 0)
-        DeletePresetSlot(focused + 1);
+    if (!CompactLayout)
+        ProgramDialog::mousePressEvent(event);
 }

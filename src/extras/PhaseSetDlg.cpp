@@ -54,6 +54,9 @@ PhaseSetDlg::PhaseSetDlg(QWidget* parent)
 
 PhaseSetDlg::~PhaseSetDlg()
 {
+    // While this window is whole: hiding moves the focus, and a box losing it
+    // commits its value to this window's slots.
+    hide();
     if (PhaseDlgWnd == this)
         PhaseDlgWnd = nullptr;
     delete ui_;

@@ -8,6 +8,8 @@
 
 class myPushButton;
 
+constexpr int StoredProgramCount = 6;
+
 // Recall of stored program index + 1 (index 0..5): the live name from its
 // mirror, the current stored program in both system copies, so item 52 is not
 // written again; the gate and the recall only while linked.

@@ -32,6 +32,9 @@ SaveDlg::SaveDlg(QWidget* parent)
 
 SaveDlg::~SaveDlg()
 {
+    // While this window is whole: hiding moves the focus, and a box losing it
+    // commits its value to this window's slots.
+    hide();
     delete Form;
 }
 
