@@ -7,9 +7,8 @@
 #include "controls/SetLanguage.h"
 #include "extras/FactoryProgramFile.h"
 #include "extras/MCUPresetDlg.h"
-#include "mainwindow/skin/Skin.h"
-#include "model/Defaults.h"
 #include "model/GlobalConfig.h"
+#include "support/ProgramImage.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -18,14 +17,13 @@
 #include <QPointer>
 #include <QStandardPaths>
 
+using namespace testsupport;
+
 namespace {
 const QStringList StoredNames{"Club", "爵士", "", "Live", "古典", "Night"};
 const QString LiveName = QStringLiteral("Drive");
 const QStringList BuiltInNames{"标准", "低音", "古典", "爵士", "流行", "摇滚"};
 const QStringList EnglishBuiltInNames{"standard", "bass", "classical", "jazz", "popular", "rock"};
-constexpr int CurrentAtStart = 1;
-constexpr std::uint16_t SentGain = 111;
-constexpr std::uint16_t UnsentGain = 222;
 constexpr int ModeSaveAs = 0;
 constexpr int ModeLoad = 1;
 
@@ -70,27 +68,11 @@ class TestProgramDialogs : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        InitGlobalConfig();
-        LoadSkin(0);
-        // Names travel as GBK, as once a preset file was read.
-        SetLocaleTextCodec("GBK");
-    }
+    void initTestCase() { StartProgramTestCase(); }
 
     void init()
     {
-        InitDefaultData();
-        RequestFlags = {};
-        CurMCUPresetID = 0;
-        PresetNameBuf.fill(0);
-        for (int p = 1; p <= 6; ++p)
-            SetFixedText(StoredProgramMirror(p)->name(), ProgramHead::NameTextWidth, StoredNames[p - 1]);
-        SetFixedText(CurProgram.name(), ProgramHead::NameTextWidth, LiveName);
-        SentProgram = CurProgram;
-        SentProgram.channels[0].settings.setGain(SentGain);
-        CurProgram.channels[0].settings.setGain(UnsentGain);
-        CurSysData.setCurPresetID(CurrentAtStart);
+        PrepareProgramImage(StoredNames, LiveName);
         SentSysData.setCurPresetID(CurrentAtStart);
         QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).removeRecursively();
         UsbLinked = true;

@@ -3,10 +3,7 @@
 // leave the stored program there as the dialog meant.
 
 #include "ProgramDialogFixture.h"
-#include "mainwindow/skin/Skin.h"
-#include "model/GlobalConfig.h"
-#include "support/FrameBytes.h"
-#include "support/LinkSession.h"
+#include "support/StoredProgramSession.h"
 #include "support/TestMain.h"
 
 #include <algorithm>
@@ -14,35 +11,10 @@
 using namespace testsupport;
 
 namespace {
-constexpr int Whole = ChannelBlock::Size;
-constexpr int CurrentAtStart = 1;
 constexpr int ModeSaveAs = 0;
 constexpr int ModeLoad = 1;
 
 enum class Action { Recall, StoreAs, Delete, Restore };
-
-QString SystemWrite(int id) { return QStringLiteral("W t9 id%1 item0 p0 n8").arg(id); }
-QString NameWrite(int program) { return QStringLiteral("W t9 id0 item0 p%1 n16").arg(program); }
-QStringList ChannelWrites(int program)
-{
-    QStringList list;
-    for (int c = 0; c < 6; ++c)
-        list << QStringLiteral("W t4 id%1 item0 p%2 n%3").arg(c).arg(program).arg(Whole);
-    return list;
-}
-QStringList ChannelReads(int program)
-{
-    QStringList list;
-    for (int c = 0; c < 6; ++c)
-        list << QStringLiteral("R t4 id%1 item0 p%2 n8").arg(c).arg(program);
-    return list;
-}
-
-void FillChannel(Byte* block, int program, int channel)
-{
-    for (int i = 0; i < Whole; ++i)
-        block[i] = Byte(program * 37 + channel * 11 + i);
-}
 
 QByteArray StoredName(const QString& name)
 {
@@ -56,55 +28,19 @@ Q_DECLARE_METATYPE(Action)
 class TestProgramDialogsLink : public QObject {
     Q_OBJECT
 
-    SimBusDevice* device_ = nullptr;
-    LinkSession* session_ = nullptr;
+    StoredProgramSession fixture_;
     // Stored program 4 as its factory file makes it, read before any link runs.
     ProgramBlock factory4_{};
-
-    QByteArray ProcessorName(int program)
-    {
-        return device_->WithProcessor(
-            [&](SimProcessor& p) { return BytesOf(p.State().Name(program), ProgramHead::NameBytesStored); });
-    }
-    QByteArray ProcessorChannel(int program, int channel)
-    {
-        return device_->WithProcessor([&](SimProcessor& p) { return BytesOf(p.State().Channel(program, channel), Whole); });
-    }
 
 private slots:
     void initTestCase()
     {
-        InitGlobalConfig();
-        LoadSkin(0);
-        SetLocaleTextCodec("GBK");
+        StartProgramTestCase();
         factory4_ = FactoryProgram(4);
         QCOMPARE(NameOf(factory4_), QStringLiteral("爵士"));
     }
-    void init()
-    {
-        ResetHostState();
-        device_ = new SimBusDevice;
-        QVERIFY(device_->Plug());
-        device_->WithProcessor([](SimProcessor& p) {
-            for (int program = 1; program <= 6; ++program)
-                for (int c = 0; c < 6; ++c)
-                    FillChannel(p.State().Channel(program, c), program, c);
-            return 0;
-        });
-        session_ = new LinkSession;
-        QVERIFY(session_->Connect());
-        session_->Edit([] {
-            CurSysData.setCurPresetID(CurrentAtStart);
-            SentSysData.setCurPresetID(CurrentAtStart);
-        });
-        QVERIFY(QTest::qWaitFor([&] { return PollsAfterLastRequest(*device_, 2); }, LinkWaitMs));
-        ForgetReceivedFrames(*device_);
-    }
-    void cleanup()
-    {
-        delete session_;
-        delete device_;
-    }
+    void init() { QVERIFY(fixture_.Start()); }
+    void cleanup() { fixture_.Stop(); }
 
     void actionGivesTheJobFrames_data()
     {
@@ -139,7 +75,7 @@ private slots:
         QFETCH(QString, storedName);
         ProgramDialogFixture f(kind, action == Action::StoreAs ? ModeSaveAs : ModeLoad);
         QVERIFY(f.Show());
-        const QByteArray nameBefore = ProcessorName(program);
+        const QByteArray nameBefore = fixture_.ProcessorName(program);
 
         switch (action) {
         case Action::Recall: f.Click(program); break;
@@ -152,7 +88,7 @@ private slots:
         }
 
         const auto received = [&] {
-            QStringList frames = Described(ReceivedRequests(*device_));
+            QStringList frames = Described(ReceivedRequests(fixture_.device()));
             if (!inOrder)
                 std::sort(frames.begin(), frames.end());
             return frames;
@@ -160,29 +96,29 @@ private slots:
         if (!inOrder)
             std::sort(expected.begin(), expected.end());
         QTRY_COMPARE_WITH_TIMEOUT(received(), expected, LinkWaitMs);
-        QVERIFY(QTest::qWaitFor([&] { return PollsAfterLastRequest(*device_, 3); }, LinkWaitMs));
+        QVERIFY(QTest::qWaitFor([&] { return PollsAfterLastRequest(fixture_.device(), 3); }, LinkWaitMs));
         QCOMPARE(received(), expected);
 
-        QMutexLocker lock(&session_->link()->LinkMutex);
+        QMutexLocker lock(&fixture_.link()->LinkMutex);
         switch (action) {
         case Action::Recall:
-            QCOMPARE(ProcessorName(program), nameBefore);
+            QCOMPARE(fixture_.ProcessorName(program), nameBefore);
             for (int c = 0; c < 6; ++c)
-                QCOMPARE(BytesOf(CurProgram.channels[std::size_t(c)].data(), Whole), ProcessorChannel(program, c));
+                QCOMPARE(ChannelBytes(CurProgram, c), fixture_.ProcessorChannel(program, c));
             break;
         case Action::StoreAs:
-            QCOMPARE(ProcessorName(program), StoredName(storedName));
+            QCOMPARE(fixture_.ProcessorName(program), StoredName(storedName));
             for (int c = 0; c < 6; ++c)
-                QCOMPARE(ProcessorChannel(program, c), BytesOf(SentProgram.channels[std::size_t(c)].data(), Whole));
+                QCOMPARE(fixture_.ProcessorChannel(program, c), ChannelBytes(SentProgram, c));
             break;
         case Action::Delete:
-            QCOMPARE(ProcessorName(program), QByteArray(ProgramHead::NameBytesStored, '\0'));
+            QCOMPARE(fixture_.ProcessorName(program), QByteArray(ProgramHead::NameBytesStored, '\0'));
             break;
         case Action::Restore:
             QCOMPARE(program, 4);
-            QCOMPARE(ProcessorName(program), StoredName(storedName));
+            QCOMPARE(fixture_.ProcessorName(program), StoredName(storedName));
             for (int c = 0; c < 6; ++c)
-                QCOMPARE(ProcessorChannel(program, c), BytesOf(factory4_.channels[std::size_t(c)].data(), Whole));
+                QCOMPARE(fixture_.ProcessorChannel(program, c), ChannelBytes(factory4_, c));
             break;
         }
     }

@@ -1,8 +1,7 @@
 // Requests and bulk jobs, checked at the processor: each gives exactly its
 // frame sequence, numbered for the loading overlay, and has its effect there.
 
-#include "support/FrameBytes.h"
-#include "support/LinkSession.h"
+#include "support/StoredProgramSession.h"
 #include "support/TestMain.h"
 
 #include "model/GlobalConfig.h"
@@ -16,27 +15,6 @@
 using namespace testsupport;
 
 namespace {
-constexpr int Whole = ChannelBlock::Size;
-
-QString W(int type, int id, int item, int program, int n)
-{
-    return QStringLiteral("W t%1 id%2 item%3 p%4 n%5").arg(type).arg(id).arg(item).arg(program).arg(n);
-}
-QString R(int type, int id, int item, int program)
-{
-    return QStringLiteral("R t%1 id%2 item%3 p%4 n8").arg(type).arg(id).arg(item).arg(program);
-}
-QString SystemWrite(int id) { return W(Frame::TypeSystem, id, 0, 0, id == SysId::Name ? 16 : 8); }
-QString NameWrite(int program) { return W(Frame::TypeSystem, SysId::Name, 0, program, 16); }
-QStringList ChannelWrites(int program)
-{
-    QStringList list;
-    for (int c = 0; c < 6; ++c)
-        list << W(Frame::TypeOutput, c, 0, program, Whole);
-    return list;
-}
-
-
 QList<int> Numbers(const QSignalSpy& spy)
 {
     QList<int> numbers;
@@ -53,13 +31,6 @@ QList<int> OneTo(int n)
 }
 
 int MasterOutputOf(const QByteArray& systemItem5Write) { return systemItem5Write[Frame::PayloadOffset + 6]; }
-
-// A recognisable channel block: every byte tells program, channel and index.
-void FillChannel(Byte* block, int program, int channel)
-{
-    for (int i = 0; i < Whole; ++i)
-        block[i] = Byte(program * 37 + channel * 11 + i);
-}
 
 // Waits until the processor has received n requests and then only polls.
 bool WaitForRequests(SimBusDevice& device, int n)
@@ -81,10 +52,6 @@ class TestLinkJobs : public QObject {
             edit();
             ForgetReceivedFrames(*device_);
         });
-    }
-    QByteArray ProcessorChannel(int program, int channel)
-    {
-        return device_->WithProcessor([&](SimProcessor& p) { return BytesOf(p.State().Channel(program, channel), Whole); });
     }
 
 private slots:
@@ -125,7 +92,7 @@ private slots:
         QCOMPARE(queued.count(), 1);
         QCOMPARE(queued.first().first().toBool(), true);
         for (int c = 0; c < 6; ++c)
-            QCOMPARE(ProcessorChannel(0, c), BytesOf(SentProgram.channels[std::size_t(c)].data(), Whole));
+            QCOMPARE(ProcessorChannel(*device_, 0, c), ChannelBytes(SentProgram, c));
         QCOMPARE(int(RequestFlags.SendLive), 0);
     }
 
@@ -154,7 +121,7 @@ private slots:
         QCOMPARE(Described(ReceivedRequests(*device_)), expected);
         QCOMPARE(Numbers(progress), OneTo(55));
         for (int p = 1; p <= 6; ++p) {
-            QCOMPARE(ProcessorChannel(p, 5), BytesOf(MCUPresetBlocks[std::size_t(p - 1)].channels[5].data(), Whole));
+            QCOMPARE(ProcessorChannel(*device_, p, 5), ChannelBytes(MCUPresetBlocks[std::size_t(p - 1)], 5));
             const QByteArray name = device_->WithProcessor([&](SimProcessor& s) { return BytesOf(s.State().Name(p), 9); });
             QCOMPARE(name, QStringLiteral("Program %1").arg(p).toLatin1());
         }
@@ -162,12 +129,7 @@ private slots:
 
     void readAllStoredPrograms()
     {
-        device_->WithProcessor([](SimProcessor& p) {
-            for (int program = 1; program <= 6; ++program)
-                for (int c = 0; c < 6; ++c)
-                    FillChannel(p.State().Channel(program, c), program, c);
-            return 0;
-        });
+        FillStoredPrograms(*device_);
         int requestsWhenDone = -1;
         connect(session_->link(), &DataCommunication::readOutAllData, this,
                 [&] { requestsWhenDone = ReceivedRequests(*device_).size(); });
@@ -178,15 +140,14 @@ private slots:
         QStringList expected;
         for (int p = 1; p <= 6; ++p)
             for (int c = 0; c < 6; ++c)
-                expected << R(Frame::TypeOutput, c, Frame::ItemWholeBlock, p);
+                expected << DescribedRead(Frame::TypeOutput, c, Frame::ItemWholeBlock, p);
         QCOMPARE(Described(ReceivedRequests(*device_)), expected);
         QCOMPARE(requestsWhenDone, 36);
         QCOMPARE(queued.first().first().toBool(), false);
         QMutexLocker lock(&session_->link()->LinkMutex);
         for (int p = 1; p <= 6; ++p)
             for (int c = 0; c < 6; ++c)
-                QCOMPARE(BytesOf(MCUPresetBlocks[std::size_t(p - 1)].channels[std::size_t(c)].data(), Whole),
-                         ProcessorChannel(p, c));
+                QCOMPARE(ChannelBytes(MCUPresetBlocks[std::size_t(p - 1)], c), ProcessorChannel(*device_, p, c));
     }
 
     void storeIntoAStoredProgram()
@@ -210,16 +171,12 @@ private slots:
         QCOMPARE(bar.count(), 1);
         QCOMPARE(renamed.count(), 1);
         for (int c = 0; c < 6; ++c)
-            QCOMPARE(ProcessorChannel(2, c), BytesOf(MCUPresetBlocks[1].channels[std::size_t(c)].data(), Whole));
+            QCOMPARE(ProcessorChannel(*device_, 2, c), ChannelBytes(MCUPresetBlocks[1], c));
     }
 
     void recallHoldsEditsForThreeSeconds()
     {
-        device_->WithProcessor([](SimProcessor& p) {
-            for (int c = 0; c < 6; ++c)
-                FillChannel(p.State().Channel(2, c), 2, c);
-            return 0;
-        });
+        FillStoredPrograms(*device_, {2});
         QSignalSpy done(session_->link(), &DataCommunication::reDataOver);
         QElapsedTimer sinceHandedOn;
         connect(session_->link(), &DataCommunication::showProcessBar, this, [&] { sinceHandedOn.start(); });
@@ -235,12 +192,10 @@ private slots:
         session_->Edit([] { CurProgram.channels[3].settings.setGain(123); });
 
         QStringList expected{SystemWrite(SysId::Output)};
-        for (int c = 0; c < 6; ++c)
-            expected << R(Frame::TypeOutput, c, 0, 2);
-        expected << NameWrite(0) << SystemWrite(SysId::Output);
+        expected << ChannelReads(2) << NameWrite(0) << SystemWrite(SysId::Output);
         QTRY_COMPARE_WITH_TIMEOUT(Described(ReceivedRequests(*device_)).mid(0, 9), expected, LinkWaitMs);
 
-        const QString edit = W(Frame::TypeOutput, 3, ChannelBlock::SettingsItem, 0, 8);
+        const QString edit = DescribedWrite(Frame::TypeOutput, 3, ChannelBlock::SettingsItem, 0, 8);
         QTRY_VERIFY_WITH_TIMEOUT(Described(ReceivedRequests(*device_)).contains(edit), LinkWaitMs);
         QVERIFY2(sinceHandedOn.elapsed() >= BufDataProce::RecallHoldMs - 50, "the edit went out during the hold");
         QCOMPARE(Described(ReceivedRequests(*device_)).size(), 10);
@@ -248,8 +203,9 @@ private slots:
         QMutexLocker lock(&session_->link()->LinkMutex);
         for (int c = 0; c < 6; ++c)
             if (c != 3)
-                QCOMPARE(BytesOf(CurProgram.channels[std::size_t(c)].data(), Whole), ProcessorChannel(2, c));
-        QCOMPARE(ProcessorChannel(0, 3).mid(ChannelBlock::SettingsItem * ParamItemSize + 2, 2), QByteArray("\x7B\x00", 2));
+                QCOMPARE(ChannelBytes(CurProgram, c), ProcessorChannel(*device_, 2, c));
+        QCOMPARE(ProcessorChannel(*device_, 0, 3).mid(ChannelBlock::SettingsItem * ParamItemSize + 2, 2),
+                 QByteArray("\x7B\x00", 2));
     }
 
     void deleteAStoredProgram_data()

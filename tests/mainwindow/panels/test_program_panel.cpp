@@ -5,18 +5,16 @@
 
 #include "ProgramPanelFixture.h"
 #include "link/RequestFlags.h"
-#include "mainwindow/skin/Skin.h"
-#include "model/Defaults.h"
+#include "support/ProgramImage.h"
 #include "support/TestMain.h"
 
 #include <QSignalSpy>
 
+using namespace testsupport;
+
 namespace {
 const QStringList StoredNames{"标准", "流行", "摇滚", "爵士", "古典", "低音"};
 const QString LiveName = QStringLiteral("Club");
-constexpr int CurrentAtStart = 1;
-constexpr std::uint16_t SentGain = 111;
-constexpr std::uint16_t UnsentGain = 222;
 
 enum class Mode { Recall, Store, Delete };
 
@@ -72,27 +70,11 @@ Q_DECLARE_METATYPE(DeleteExpected)
 class TestProgramPanel : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        InitGlobalConfig();
-        LoadSkin(0);
-        // Names travel as GBK, as once a preset file was read.
-        SetLocaleTextCodec("GBK");
-    }
+    void initTestCase() { StartProgramTestCase(); }
 
     void init()
     {
-        InitDefaultData();
-        RequestFlags = {};
-        CurMCUPresetID = 0;
-        PresetNameBuf.fill(0);
-        for (int p = 1; p <= 6; ++p)
-            SetFixedText(StoredProgramMirror(p)->name(), ProgramHead::NameTextWidth, StoredNames[p - 1]);
-        SetFixedText(CurProgram.name(), ProgramHead::NameTextWidth, LiveName);
-        SentProgram = CurProgram;
-        SentProgram.channels[0].settings.setGain(SentGain);
-        CurProgram.channels[0].settings.setGain(UnsentGain);
-        CurSysData.setCurPresetID(CurrentAtStart);
+        PrepareProgramImage(StoredNames, LiveName);
     }
     void cleanup() { UsbLinked = false; }
 

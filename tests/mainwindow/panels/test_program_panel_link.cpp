@@ -4,57 +4,20 @@
 
 #include "ProgramPanelFixture.h"
 #include "mainwindow/skin/Skin.h"
-#include "support/FrameBytes.h"
-#include "support/LinkSession.h"
+#include "support/StoredProgramSession.h"
 #include "support/TestMain.h"
 
 using namespace testsupport;
 
 namespace {
-constexpr int Whole = ChannelBlock::Size;
-constexpr int CurrentAtStart = 1;
-
 enum class Action { Recall, Store, Delete };
-
-QString SystemWrite(int id) { return QStringLiteral("W t9 id%1 item0 p0 n8").arg(id); }
-QString NameWrite(int program) { return QStringLiteral("W t9 id0 item0 p%1 n16").arg(program); }
-QStringList ChannelWrites(int program)
-{
-    QStringList list;
-    for (int c = 0; c < 6; ++c)
-        list << QStringLiteral("W t4 id%1 item0 p%2 n%3").arg(c).arg(program).arg(Whole);
-    return list;
-}
-QStringList ChannelReads(int program)
-{
-    QStringList list;
-    for (int c = 0; c < 6; ++c)
-        list << QStringLiteral("R t4 id%1 item0 p%2 n8").arg(c).arg(program);
-    return list;
-}
-
-void FillChannel(Byte* block, int program, int channel)
-{
-    for (int i = 0; i < Whole; ++i)
-        block[i] = Byte(program * 37 + channel * 11 + i);
-}
 }
 Q_DECLARE_METATYPE(Action)
 
 class TestProgramPanelLink : public QObject {
     Q_OBJECT
 
-    SimBusDevice* device_ = nullptr;
-    LinkSession* session_ = nullptr;
-
-    QByteArray ProcessorName(int program)
-    {
-        return device_->WithProcessor([&](SimProcessor& p) { return BytesOf(p.State().Name(program), ProgramHead::NameBytesStored); });
-    }
-    QByteArray ProcessorChannel(int program, int channel)
-    {
-        return device_->WithProcessor([&](SimProcessor& p) { return BytesOf(p.State().Channel(program, channel), Whole); });
-    }
+    StoredProgramSession fixture_;
 
 private slots:
     void initTestCase()
@@ -62,31 +25,8 @@ private slots:
         InitGlobalConfig();
         LoadSkin(0);
     }
-    void init()
-    {
-        ResetHostState();
-        device_ = new SimBusDevice;
-        QVERIFY(device_->Plug());
-        device_->WithProcessor([](SimProcessor& p) {
-            for (int program = 1; program <= 6; ++program)
-                for (int c = 0; c < 6; ++c)
-                    FillChannel(p.State().Channel(program, c), program, c);
-            return 0;
-        });
-        session_ = new LinkSession;
-        QVERIFY(session_->Connect());
-        session_->Edit([] {
-            CurSysData.setCurPresetID(CurrentAtStart);
-            SentSysData.setCurPresetID(CurrentAtStart);
-        });
-        QVERIFY(QTest::qWaitFor([&] { return PollsAfterLastRequest(*device_, 2); }, LinkWaitMs));
-        ForgetReceivedFrames(*device_);
-    }
-    void cleanup()
-    {
-        delete session_;
-        delete device_;
-    }
+    void init() { QVERIFY(fixture_.Start()); }
+    void cleanup() { fixture_.Stop(); }
 
     void actionGivesTheJobFrames_data()
     {
@@ -108,7 +48,7 @@ private slots:
         QFETCH(QStringList, expected);
         ProgramPanelFixture f(1);
         QVERIFY(f.Show());
-        const QByteArray nameBefore = ProcessorName(program);
+        const QByteArray nameBefore = fixture_.ProcessorName(program);
 
         switch (action) {
         case Action::Recall: f.Click(program); break;
@@ -119,26 +59,26 @@ private slots:
         case Action::Delete: f.RightClick(program); break;
         }
 
-        QTRY_COMPARE_WITH_TIMEOUT(Described(ReceivedRequests(*device_)), expected, LinkWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(Described(ReceivedRequests(fixture_.device())), expected, LinkWaitMs);
         const int current = action == Action::Delete ? 0 : program;
-        QCOMPARE(int(ReceivedRequests(*device_).last()[Frame::PayloadOffset]), current);
-        QVERIFY(QTest::qWaitFor([&] { return PollsAfterLastRequest(*device_, 3); }, LinkWaitMs));
-        QCOMPARE(Described(ReceivedRequests(*device_)), expected);
+        QCOMPARE(int(ReceivedRequests(fixture_.device()).last()[Frame::PayloadOffset]), current);
+        QVERIFY(QTest::qWaitFor([&] { return PollsAfterLastRequest(fixture_.device(), 3); }, LinkWaitMs));
+        QCOMPARE(Described(ReceivedRequests(fixture_.device())), expected);
 
-        QMutexLocker lock(&session_->link()->LinkMutex);
+        QMutexLocker lock(&fixture_.link()->LinkMutex);
         switch (action) {
         case Action::Recall:
-            QCOMPARE(ProcessorName(program), nameBefore);
+            QCOMPARE(fixture_.ProcessorName(program), nameBefore);
             for (int c = 0; c < 6; ++c)
-                QCOMPARE(BytesOf(CurProgram.channels[std::size_t(c)].data(), Whole), ProcessorChannel(program, c));
+                QCOMPARE(ChannelBytes(CurProgram, c), fixture_.ProcessorChannel(program, c));
             break;
         case Action::Store:
-            QCOMPARE(ProcessorName(program), QByteArray("5").append(ProgramHead::NameBytesStored - 1, '\0'));
+            QCOMPARE(fixture_.ProcessorName(program), QByteArray("5").append(ProgramHead::NameBytesStored - 1, '\0'));
             for (int c = 0; c < 6; ++c)
-                QCOMPARE(ProcessorChannel(program, c), BytesOf(SentProgram.channels[std::size_t(c)].data(), Whole));
+                QCOMPARE(fixture_.ProcessorChannel(program, c), ChannelBytes(SentProgram, c));
             break;
         case Action::Delete:
-            QCOMPARE(ProcessorName(program), QByteArray(ProgramHead::NameBytesStored, '\0'));
+            QCOMPARE(fixture_.ProcessorName(program), QByteArray(ProgramHead::NameBytesStored, '\0'));
             break;
         }
     }
