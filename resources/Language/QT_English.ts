@@ -993,30 +993,6 @@ Do you want to continue?</translation>
         <translation>Note: The right mouse button can delete the preset.</translation>
     </message>
     <message>
-        <source>另存为机器预置场景</source>
-        <translation>Save As Machine Preset</translation>
-    </message>
-    <message>
-        <source>加载机器预置场景</source>
-        <translation>Load Machine Preset</translation>
-    </message>
-    <message>
-        <source>未连接设备！</source>
-        <translation>Unconnected device!</translation>
-    </message>
-    <message>
-        <source>是否删除第</source>
-        <translation>Do you delete the </translation>
-    </message>
-    <message>
-        <source>组预置场景？</source>
-        <translation>preset scene?</translation>
-    </message>
-    <message>
-        <source>未找到设备！</source>
-        <translation>No devices found!</translation>
-    </message>
-    <message>
         <source>删除场景恢复出厂数据失败！</source>
         <translation>Failed to restore the factory data after deleting the scene!</translation>
     </message>

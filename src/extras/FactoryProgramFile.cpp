@@ -1,9 +1,10 @@
 #include "extras/FactoryProgramFile.h"
 
+#include "model/FileReplace.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 // The factory files live in a static library; registering them here keeps the
@@ -35,14 +36,6 @@ bool WriteFactoryProgramCopy(int n, const QString& path)
     // A fresh home may have no documents folder yet.
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
-    // Written beside the earlier copy and renamed over it once complete, so a
-    // failed write leaves no half file to be read as factory data.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    // No half file is ever left to be read as factory data.
+    return ReplaceFileWith(path, bytes);
 }

@@ -1,7 +1,8 @@
 #include "mainwindow/DefaultDataFile.h"
 
+#include "model/FileReplace.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 // The factory preset lives in a static library; registering it here, before
@@ -33,14 +34,5 @@ bool WriteDefaultDataFile(const QString& path)
         return false;
     const QByteArray bytes = factory.readAll();
 
-    // Written beside the earlier file and renamed over it once complete; no
-    // direct-write fallback, which would truncate the earlier file first.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return ReplaceFileWith(path, bytes);
 }

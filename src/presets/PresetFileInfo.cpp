@@ -1,5 +1,6 @@
 #include "presets/PresetFileInfo.h"
 
+#include "model/FileReplace.h"
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
 #include "model/TextHelpers.h"
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QLocale>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -115,16 +115,7 @@ bool PresetFileInfo::SavePresetFile(const QString& path, bool single)
     const QJsonObject document = single ? SingleToJson(image) : CompleteToJson(image);
     const QByteArray bytes = ScramblePresetBytes(PresetJsonText(document), BlockLen);
 
-    // A failed write keeps the file that was there.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return ReplaceFileWith(path, bytes, DirectWrite::Fallback);
 }
 
 bool PresetFileInfo::LoadPresetFile(const QString& path, bool single, int target)
