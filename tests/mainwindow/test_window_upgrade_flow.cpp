@@ -130,7 +130,9 @@ private slots:
 
         UpgradeEntry()->trigger();
 
-        QCOMPARE(fx_->Shown(), Completed);
+        // The progress window closes at the last step's reply; the link's word
+        // that the upgrade is done may still be on its way.
+        QTRY_COMPARE_WITH_TIMEOUT(fx_->Shown(), Completed, LinkWaitMs);
         const Sim::UpgradeLog log = device.WithProcessor([](SimProcessor& p) { return p.UpgradeLog(); });
         QCOMPARE(QString::fromLatin1(log.steps), QStringLiteral("67889"));
         QCOMPARE(log.problems, QStringList());
