@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qtbase5-dev qttools5-dev qttools5-dev-tools
-  libhidapi-dev libudev-dev
+  libhidapi-dev libudev-dev libfontconfig-dev
   clang libclang-rt-14-dev
   fonts-wqy-microhei fonts-liberation2
   xvfb xauth

@@ -5,6 +5,7 @@
 #include "controls/ComboBoxDelegate.h"
 #include "controls/PopupLineEdit.h"
 #include "model/ImageGlobals.h"
+#include "model/SkinPictures.h"
 
 namespace {
 const QString TransparentComboStyle = QStringLiteral("QComboBox{background:transparent;padding:0px;margin:0px;}");
@@ -16,9 +17,7 @@ constexpr int MinItemsForList = 2;
 // scaled length, so a 120 x 24 picture at 1.15 becomes exactly 137 x 27.
 QPixmap LoadScaled(const QString& path)
 {
-    if (path.isEmpty())
-        return {};
-    const QPixmap picture(path);
+    const QPixmap picture = LoadPicture(path);
     if (picture.isNull())
         return picture;
     return picture.scaled(Scaled(picture.width()), Scaled(picture.height()), Qt::IgnoreAspectRatio,

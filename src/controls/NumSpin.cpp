@@ -1,6 +1,7 @@
 #include "controls/NumSpin.h"
 
 #include "controls/NumLabel.h"
+#include "controls/SharedPatternValidator.h"
 #include "controls/WarningBox.h"
 #include "model/ImageGlobals.h"
 #include "model/Units.h"
@@ -9,7 +10,6 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <QWheelEvent>
@@ -180,6 +180,12 @@ const std::array<SpinTypeRow, SpinTypeCount> SpinTypes{{
     {QT_TRANSLATE_NOOP("NumSpin", "释放时间"), IntegerText, TruncatedValue},
 }};
 
+const QRegularExpression& TypedNumber()
+{
+    static const QRegularExpression anchored(QRegularExpression::anchoredPattern(QLatin1String(TypedNumberPattern)));
+    return anchored;
+}
+
 const SpinTypeRow* RowOf(int type)
 {
     return type >= 0 && type < SpinTypeCount ? &SpinTypes[std::size_t(type)] : nullptr;
@@ -188,7 +194,7 @@ const SpinTypeRow* RowOf(int type)
 
 NumSpin::NumSpin(QWidget* parent)
     : QSpinBox(parent),
-      validator_(new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(TypedNumberPattern)), this)),
+      validator_(new SharedPatternValidator(TypedNumber(), this)),
       rangeMin_(minimum()),
       rangeMax_(maximum())
 {

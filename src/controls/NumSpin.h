@@ -7,7 +7,7 @@
 #include <QString>
 
 class NumLabel;
-class QRegularExpressionValidator;
+class SharedPatternValidator;
 
 // Type codes of setSpinType; the three delay codes equal the delay units.
 enum NumSpinType {
@@ -76,7 +76,7 @@ private:
     void showValue(int value);
     QString typeName() const;
 
-    QRegularExpressionValidator* validator_;
+    SharedPatternValidator* validator_;
     NumLabel* linkLabel_ = nullptr;
     int lastValue_ = 0;
     int type_ = SpinTypeQ;

@@ -2,6 +2,7 @@
 
 #include "controls/NumSpin.h"
 #include "model/ImageGlobals.h"
+#include "model/SkinPictures.h"
 #include "model/TextHelpers.h"
 
 #include <QMouseEvent>
@@ -66,7 +67,7 @@ PixmapSlider::PixmapSlider(QWidget* parent)
 void PixmapSlider::setGroovePixmaps(const QString& groove, const QString& fill)
 {
     groove_ = LoadScaledPixmap(groove);
-    fill_ = QPixmap(fill);
+    fill_ = LoadPicture(fill);
     if (!fill_.isNull())
         fill_ = fill_.scaled(groove_.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     grooveRect_ = QRect(0, 0, groove_.width(), groove_.height());
@@ -77,7 +78,7 @@ void PixmapSlider::setGroovePixmaps(const QString& groove, const QString& fill)
 void PixmapSlider::setHandlePixmaps(const QString& normal, const QString& highlighted)
 {
     handle_ = LoadScaledPixmap(normal);
-    highlightHandle_ = QPixmap(highlighted);
+    highlightHandle_ = LoadPicture(highlighted);
     if (!highlightHandle_.isNull())
         highlightHandle_ = highlightHandle_.scaled(handle_.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     handleWidth_ = handle_.width();

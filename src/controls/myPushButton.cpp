@@ -4,15 +4,11 @@
 #include <QPainter>
 
 #include "model/ImageGlobals.h"
+#include "model/SkinPictures.h"
 
 namespace {
 const QString TransparentButtonStyle = QStringLiteral("QPushButton{background:transparent;}");
 const QString PlainModeStyle = QStringLiteral("background:transparent;border:none;");
-
-QPixmap LoadPicture(const QString& path)
-{
-    return path.isEmpty() ? QPixmap() : QPixmap(path);
-}
 
 // The picture stretched to exactly that size. Both sides of a button picture are
 // scaled by the same factor, so its proportions hold up to the truncation; keeping

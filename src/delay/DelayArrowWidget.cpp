@@ -3,6 +3,7 @@
 #include "delay/DelayEdit.h"
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
+#include "model/SkinPictures.h"
 #include "model/Units.h"
 
 #include <QPainter>
@@ -66,7 +67,7 @@ void DelayArrowWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setPen(Qt::NoPen);
-    painter.drawPixmap(rect(), QPixmap(ThemePath + QStringLiteral("Sound/DelayAllUint")));
+    painter.drawPixmap(rect(), LoadPicture(ThemePath + QStringLiteral("Sound/DelayAllUint")));
     if (!DelayEdit::IsOutput(channel_))
         return;
 

@@ -15,6 +15,7 @@
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
 #include "model/ImageLock.h"
+#include "model/SkinPictures.h"
 #include "ui_DragDelayForm.h"
 
 Byte DelayViewMode = DelayViewPositionMode;
@@ -136,7 +137,7 @@ void DragDelayForm::InitControls()
     largestDistance_ = AreaDiagonal(listenArea_);
     samplesPerPixel_ = DiagonalDelaySamples / largestDistance_;
     waveSpan_ = DesignWaveSpanDegrees * ScaleFactor;
-    cabinPicture_ = QPixmap(Picture(QStringLiteral("Cabin")));
+    cabinPicture_ = LoadPicture(Picture(QStringLiteral("Cabin")));
 
     for (myPushButton* button : {ui_->QBtn_Postion, ui_->QBtn_Listen}) {
         SetTextButtonPictures(button);
@@ -151,7 +152,7 @@ void DragDelayForm::InitControls()
         QStringLiteral("FrontLeft_spk"), QStringLiteral("FrontRight_spk"), QStringLiteral("RearLeft_spk"),
         QStringLiteral("RearRight_spk")};
     for (int k = 0; k < CornerSpeakerCount; ++k)
-        speakers[std::size_t(k)]->setPixmap(QPixmap(Picture(speakerPictures[std::size_t(k)])));
+        speakers[std::size_t(k)]->setPixmap(LoadPicture(Picture(speakerPictures[std::size_t(k)])));
 
     const std::array<QString, PointButtonCount> seatPictures = {QStringLiteral("Front_Left"),
                                                                 QStringLiteral("Front_Right"),
@@ -170,7 +171,7 @@ void DragDelayForm::InitControls()
     SetTexts();
 
     // The point's own look is the style sheet's; the picture marks the listener on it.
-    const QPixmap listener(Picture(QStringLiteral("Listener")));
+    const QPixmap listener = LoadPicture(Picture(QStringLiteral("Listener")));
     ui_->QBtn_DragDelay->setIcon(QIcon(listener));
     ui_->QBtn_DragDelay->setIconSize(listener.size());
 

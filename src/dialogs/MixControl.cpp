@@ -7,6 +7,7 @@
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
 #include "model/ImageLock.h"
+#include "model/SkinPictures.h"
 #include "ui_MixControl.h"
 
 namespace {
@@ -135,5 +136,5 @@ void MixControl::paintEvent(QPaintEvent* event)
     Q_UNUSED(event);
     QPainter painter(this);
     const QString picture = CellActive ? QStringLiteral("MixInput/Mier_ctrl_Bk") : QStringLiteral("MixInput/no_Mier_ctrl_Bk");
-    painter.drawPixmap(BackgroundRect, QPixmap(ThemePath + picture));
+    painter.drawPixmap(BackgroundRect, LoadPicture(ThemePath + picture));
 }

@@ -9,6 +9,7 @@
 #include "dialogs/MixRouteWidget.h"
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
+#include "model/SkinPictures.h"
 #include "ui_MixInputDlg.h"
 
 namespace {
@@ -131,5 +132,5 @@ void MixInputDlg::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const QString picture = DeviceMode == FullInputDeviceMode ? QStringLiteral("MixInput/Mixer_BK")
                                                               : QStringLiteral("MixInput/Mixer_BK_Q9ZN");
-    painter.drawPixmap(rect(), QPixmap(ThemePath + picture));
+    painter.drawPixmap(rect(), LoadPicture(ThemePath + picture));
 }

@@ -7,6 +7,7 @@
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
 #include "model/ImageLock.h"
+#include "model/SkinPictures.h"
 #include "model/TextHelpers.h"
 
 #include <QAction>
@@ -29,7 +30,7 @@ const char* const MenuIconFolder = "Menu_ico/";
 
 QIcon MenuIcon(const char* name)
 {
-    return QIcon(QPixmap(ThemePath + QLatin1String(MenuIconFolder) + QLatin1String(name)));
+    return QIcon(LoadPicture(ThemePath + QLatin1String(MenuIconFolder) + QLatin1String(name)));
 }
 
 // A file name ends in its kind's extension when the dialog gave it one, but

@@ -1,5 +1,7 @@
 #include "extras/CustomDial.h"
 
+#include "model/SkinPictures.h"
+
 #include <QPainter>
 
 namespace {
@@ -21,7 +23,7 @@ CustomDial::CustomDial(QWidget* parent)
 
 void CustomDial::setFrontPixmap(const QString& path)
 {
-    setFront(path, QPixmap(path));
+    setFront(path, LoadPicture(path));
 }
 
 void CustomDial::setFocusWidget(QWidget* widget)

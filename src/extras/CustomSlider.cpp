@@ -1,6 +1,7 @@
 #include "extras/CustomSlider.h"
 
 #include "extras/GaugeMaths.h"
+#include "model/SkinPictures.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -32,16 +33,16 @@ void CustomSlider::setLinkWidget(QWidget* widget, bool linked)
 
 void CustomSlider::setGroovePixmaps(const QString& groove, const QString& fill)
 {
-    groove_ = QPixmap(groove);
-    fill_ = QPixmap(fill);
+    groove_ = LoadPicture(groove);
+    fill_ = LoadPicture(fill);
     grooveRect_ = QRect(0, 0, groove_.width(), groove_.height());
     setFixedSize(groove_.size());
 }
 
 void CustomSlider::setHandlePixmaps(const QString& handle, const QString& second)
 {
-    handle_ = QPixmap(handle);
-    secondHandle_ = QPixmap(second);
+    handle_ = LoadPicture(handle);
+    secondHandle_ = LoadPicture(second);
 }
 
 void CustomSlider::mousePressEvent(QMouseEvent* event)

@@ -6,6 +6,7 @@
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
 #include "model/ImageLock.h"
+#include "model/SkinPictures.h"
 
 #include <QPainter>
 
@@ -113,13 +114,13 @@ void PhaseSetDlg::SLOT_PhaseSpinvalueChanged(int) {}
 void PhaseSetDlg::ShowPolarityPicture(bool inverted)
 {
     const QString name = inverted ? QStringLiteral("PhaseSet/Phase_Focus") : QStringLiteral("PhaseSet/Phase_Normal");
-    ui_->label_Phase->setPixmap(QPixmap(ThemePath + name));
+    ui_->label_Phase->setPixmap(LoadPicture(ThemePath + name));
 }
 
 void PhaseSetDlg::paintEvent(QPaintEvent* event)
 {
     const QString name = CurLanguage == LanguageChinese ? QStringLiteral("PhaseSet/CH_PhaseBK") : QStringLiteral("PhaseSet/EN_PhaseBK");
     QPainter painter(this);
-    painter.drawPixmap(rect(), QPixmap(ThemePath + name));
+    painter.drawPixmap(rect(), LoadPicture(ThemePath + name));
     QDialog::paintEvent(event);
 }

@@ -2,6 +2,7 @@
 
 #include "extras/GaugeMaths.h"
 #include "model/GlobalConfig.h"
+#include "model/SkinPictures.h"
 
 #include <QPainter>
 
@@ -29,11 +30,11 @@ void RadiusProgressBar::paintEvent(QPaintEvent*)
     const int revealed = RevealedLength(width(), value_, 0, maximum_);
     const QString text = PercentText(value_, percentFactor_);
     QPainter painter(this);
-    const QPixmap back(ThemePath + QStringLiteral("Processbar/radius_back"));
+    const QPixmap back = LoadPicture(ThemePath + QStringLiteral("Processbar/radius_back"));
     painter.drawPixmap(rect(), back);
     // A zero source width would draw the whole front picture.
     if (revealed > 0) {
-        const QPixmap front(ThemePath + QStringLiteral("Processbar/radius_front"));
+        const QPixmap front = LoadPicture(ThemePath + QStringLiteral("Processbar/radius_front"));
         const QRect part(0, 0, revealed, height());
         painter.drawPixmap(part, front, part);
     }

@@ -11,6 +11,7 @@
 #include "mainwindow/DefaultDataFile.h"
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
+#include "model/SkinPictures.h"
 #include "model/TextHelpers.h"
 #include "model/Units.h"
 
@@ -47,6 +48,11 @@ void LoadUpgradeFileSettings()
         HexFileDir = QDir::currentPath();
 }
 
+QString BackgroundName()
+{
+    return ThemePath + (CurLanguage == LanguageChinese ? "Face/CH_Main" : "Face/EN_Main");
+}
+
 void SkinStateButton(myPushButton* button, const QString& base, const QString& checkedBase,
                      const QString& checkedHoverBase)
 {
@@ -55,7 +61,8 @@ void SkinStateButton(myPushButton* button, const QString& base, const QString& c
 }
 
 Ormix::Ormix(QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::Ormix>())
+    : QDialog(parent), ui(std::make_unique<Ui::Ormix>()),
+      backgroundInAdvance_(std::make_unique<PictureInAdvance>(BackgroundName()))
 {
     ui->setupUi(this);
     SetUpMainWindow();
@@ -210,10 +217,12 @@ void Ormix::ChangeLanguage()
 
 const QPixmap& Ormix::Background()
 {
-    const QString path = ThemePath + (CurLanguage == LanguageChinese ? "Face/CH_Main" : "Face/EN_Main");
+    const QString path = BackgroundName();
     if (path != backgroundPath_) {
         backgroundPath_ = path;
-        background_ = LoadScaledPixmap(path);
+        const bool decoded = backgroundInAdvance_ && backgroundInAdvance_->Name() == path;
+        background_ = ScaledPixmap(decoded ? backgroundInAdvance_->Take() : LoadPicture(path));
+        backgroundInAdvance_.reset();
     }
     return background_;
 }

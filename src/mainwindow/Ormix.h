@@ -25,6 +25,7 @@ class DataCommunication;
 class HLP_Dlg;
 class MainGain_Dlg;
 class OutEQControls;
+class PictureInAdvance;
 class PresetForm;
 class LoadDisplayDlg;
 class MixInputDlg;
@@ -206,6 +207,8 @@ private:
     QTimer busyTimer_;
     QString backgroundPath_;
     QPixmap background_;
+    // Decoded while the window is built; taken at the first paint.
+    std::unique_ptr<PictureInAdvance> backgroundInAdvance_;
 };
 
 // The main window, for the windows that reach it; set once during its construction.

@@ -14,10 +14,19 @@
 #include <QTextCodec>
 #include <QTimer>
 
+#include <fontconfig/fontconfig.h>
+
+#include <future>
+
 namespace {
 constexpr float LargeScreenStep = 1.25f;
 constexpr float LargeScreenOffset = 0.25f;
 constexpr float MediumScreenScale = 1.15f;
+
+// The system's font configuration, a few dozen XML files, is the largest
+// single read before the window can lay out any text. It is read on a
+// second core while the toolkit connects to the display.
+std::future<void> fontConfigRead;
 
 int StoredLanguage()
 {
@@ -51,6 +60,13 @@ void PrepareProcess()
     // Loading a GL driver stack costs tens of megabytes of memory for nothing.
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
+    // Without TZ the C library looks at /etc/localtime again at every local
+    // time it works out, and the toolkit works one out for every picture it
+    // looks up: thousands of file checks before the window shows. Named, the
+    // zone file is read once.
+    if (!qEnvironmentVariableIsSet("TZ"))
+        qputenv("TZ", ":/etc/localtime");
+    fontConfigRead = std::async(std::launch::async, [] { FcInit(); });
 }
 
 void SetUpApplication()
@@ -62,6 +78,9 @@ void SetUpApplication()
     QCoreApplication::setOrganizationDomain(WebAddress);
     QCoreApplication::setApplicationName(ProductName);
     LoadSkin(SkinID);
+    // The font database asks for the configuration; reading it twice at once would waste the read.
+    if (fontConfigRead.valid())
+        fontConfigRead.get();
     const QString family = RegisterSkinFont();
     if (!family.isEmpty())
         QApplication::setFont(QFont(family));

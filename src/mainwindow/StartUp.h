@@ -16,7 +16,8 @@ float ScaleFactorForDpi(double logicalDpi);
 int StartLanguage(int stored, QLocale::Language systemLanguage);
 
 // Before the application object: the toolkit must not scale the windows a
-// second time, and the tool draws nothing with OpenGL.
+// second time, the tool draws nothing with OpenGL, and the font configuration
+// starts being read.
 void PrepareProcess();
 // Everything between the application object and the main window: scale,
 // codec, names, skin, font and language.

@@ -1,6 +1,7 @@
 #include "model/TextHelpers.h"
 
 #include "model/ImageGlobals.h"
+#include "model/SkinPictures.h"
 
 #include <QFileInfo>
 #include <QTextCodec>
@@ -107,9 +108,11 @@ bool IsDirExist(const QString& path)
 
 QPixmap LoadScaledPixmap(const QString& resourcePath)
 {
-    if (resourcePath.isEmpty())
-        return {};
-    const QPixmap picture(resourcePath);
+    return ScaledPixmap(LoadPicture(resourcePath));
+}
+
+QPixmap ScaledPixmap(const QPixmap& picture)
+{
     if (picture.isNull())
         return picture;
     const int width = Scaled(picture.width());

@@ -26,3 +26,5 @@ QString FixedTextToQString(const Byte* field, int n);
 QString CutGBKText(const QString& text, int n);
 bool IsDirExist(const QString& path);
 QPixmap LoadScaledPixmap(const QString& resourcePath);
+// A loaded picture as LoadScaledPixmap gives it.
+QPixmap ScaledPixmap(const QPixmap& picture);

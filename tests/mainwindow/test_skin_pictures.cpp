@@ -10,6 +10,7 @@
 
 #include "mainwindow/skin/Skin.h"
 #include "model/GlobalConfig.h"
+#include "model/SkinPictures.h"
 #include "support/TestMain.h"
 
 namespace {
@@ -243,11 +244,16 @@ private slots:
         if (!present) {
             QVERIFY2(!AnyFileAt(path), "the skin leaves this out");
             QVERIFY(QPixmap(path).isNull());
+            QVERIFY(LoadPicture(path).isNull());
             return;
         }
         const QPixmap pixmap(path);
         QVERIFY2(!pixmap.isNull(), "does not load");
         QVERIFY2(HasContent(pixmap.toImage()), "is one flat colour");
+        QVERIFY2(QFileInfo::exists(StoredPicturePath(path)), "its stored file is not found");
+        // The first load and the kept one.
+        QCOMPARE(LoadPicture(path).toImage(), pixmap.toImage());
+        QCOMPARE(LoadPicture(path).toImage(), pixmap.toImage());
         const QByteArray format = FormatOfExtension(path);
         if (!format.isEmpty()) {
             QVERIFY2(QFileInfo::exists(path), "not stored under its exact name");
@@ -255,13 +261,16 @@ private slots:
         }
     }
 
-    // Every picture the default style sheet names is there, but for those left out.
+    // Every picture the default style sheet names is there, but for those left
+    // out, and is named as stored: a name without its extension costs a search
+    // through every image format at each polish.
     void styleSheetPictures()
     {
         QFile sheet(QStringLiteral(":/Theme/Default/MainStyle.qss"));
         QVERIFY(sheet.open(QIODevice::ReadOnly));
         static const QRegularExpression url(QStringLiteral("url\\((:/Theme/Default/[^)]+)\\)"));
         QStringList missing;
+        QStringList notAsStored;
         QRegularExpressionMatchIterator it = url.globalMatch(QString::fromLatin1(sheet.readAll()));
         QVERIFY(it.hasNext());
         while (it.hasNext()) {
@@ -269,8 +278,11 @@ private slots:
             const bool leftOut = LeftOut(path.mid(ThemePath.size()));
             if (leftOut == !QPixmap(path).isNull())
                 missing << path;
+            if (!leftOut && !QFileInfo::exists(path))
+                notAsStored << path;
         }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+        QVERIFY2(notAsStored.isEmpty(), qPrintable(notAsStored.join(QLatin1Char('\n'))));
     }
 };
 
