@@ -6,6 +6,7 @@
 #include "controls/PopupLineEdit.h"
 #include "model/ImageGlobals.h"
 #include "model/SkinPictures.h"
+#include "model/TextHelpers.h"
 
 namespace {
 const QString TransparentComboStyle = QStringLiteral("QComboBox{background:transparent;padding:0px;margin:0px;}");
@@ -18,10 +19,7 @@ constexpr int MinItemsForList = 2;
 QPixmap LoadScaled(const QString& path)
 {
     const QPixmap picture = LoadPicture(path);
-    if (picture.isNull())
-        return picture;
-    return picture.scaled(Scaled(picture.width()), Scaled(picture.height()), Qt::IgnoreAspectRatio,
-                          Qt::SmoothTransformation);
+    return FittedPixmap(picture, QSize(Scaled(picture.width()), Scaled(picture.height())));
 }
 }
 

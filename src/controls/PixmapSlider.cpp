@@ -67,9 +67,7 @@ PixmapSlider::PixmapSlider(QWidget* parent)
 void PixmapSlider::setGroovePixmaps(const QString& groove, const QString& fill)
 {
     groove_ = LoadScaledPixmap(groove);
-    fill_ = LoadPicture(fill);
-    if (!fill_.isNull())
-        fill_ = fill_.scaled(groove_.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    fill_ = FittedPixmap(LoadPicture(fill), groove_.size());
     grooveRect_ = QRect(0, 0, groove_.width(), groove_.height());
     setFixedSize(groove_.size());
     vertical_ = groove_.width() <= groove_.height();
@@ -78,9 +76,7 @@ void PixmapSlider::setGroovePixmaps(const QString& groove, const QString& fill)
 void PixmapSlider::setHandlePixmaps(const QString& normal, const QString& highlighted)
 {
     handle_ = LoadScaledPixmap(normal);
-    highlightHandle_ = LoadPicture(highlighted);
-    if (!highlightHandle_.isNull())
-        highlightHandle_ = highlightHandle_.scaled(handle_.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    highlightHandle_ = FittedPixmap(LoadPicture(highlighted), handle_.size());
     handleWidth_ = handle_.width();
     handleHeight_ = handle_.height();
 }

@@ -5,18 +5,11 @@
 
 #include "model/ImageGlobals.h"
 #include "model/SkinPictures.h"
+#include "model/TextHelpers.h"
 
 namespace {
 const QString TransparentButtonStyle = QStringLiteral("QPushButton{background:transparent;}");
 const QString PlainModeStyle = QStringLiteral("background:transparent;border:none;");
-
-// The picture stretched to exactly that size. Both sides of a button picture are
-// scaled by the same factor, so its proportions hold up to the truncation; keeping
-// the aspect ratio literally would lose a pixel column (40 x 20 at 1.15 gives 44 x 22).
-QPixmap Fitted(const QPixmap& picture, const QSize& size)
-{
-    return picture.isNull() ? picture : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
 
 QColor PenColor(const QColor& color)
 {
@@ -40,14 +33,17 @@ void myPushButton::setPixmaps(const QString& normal, const QString& hover, const
                               const QString& checkedHover, const QString& disabled,
                               const QString& disabledChecked)
 {
+    // Stretched, not scaled with the aspect ratio kept: both sides are scaled by
+    // the same factor, so the proportions hold up to the truncation, and keeping
+    // them literally would lose a pixel column (40 x 20 at 1.15 gives 44 x 22).
     const QPixmap normalPicture = LoadPicture(normal);
     const QSize size(Scaled(normalPicture.width()), Scaled(normalPicture.height()));
-    normalPixmap_ = Fitted(normalPicture, size);
-    hoverPixmap_ = Fitted(LoadPicture(hover), size);
-    checkedPixmap_ = Fitted(LoadPicture(checked), size);
-    disabledPixmap_ = Fitted(LoadPicture(disabled), size);
-    disabledCheckedPixmap_ = Fitted(LoadPicture(disabledChecked), size);
-    checkedHoverPixmap_ = checkedHover.isEmpty() ? checkedPixmap_ : Fitted(LoadPicture(checkedHover), size);
+    normalPixmap_ = FittedPixmap(normalPicture, size);
+    hoverPixmap_ = FittedPixmap(LoadPicture(hover), size);
+    checkedPixmap_ = FittedPixmap(LoadPicture(checked), size);
+    disabledPixmap_ = FittedPixmap(LoadPicture(disabled), size);
+    disabledCheckedPixmap_ = FittedPixmap(LoadPicture(disabledChecked), size);
+    checkedHoverPixmap_ = checkedHover.isEmpty() ? checkedPixmap_ : FittedPixmap(LoadPicture(checkedHover), size);
     if (disabledCheckedPixmap_.isNull() && !disabledPixmap_.isNull())
         disabledCheckedPixmap_ = disabledPixmap_;
     resize(normalPixmap_.size());

@@ -301,7 +301,7 @@ void DragDelayForm::SLOT_MousePressed(QPoint mPoint)
 
 void DragDelayForm::on_QBtn_Center_clicked()
 {
-    ui_->QBtn_DragDelay->move(CentreOf(listenArea_));
+    ui_->QBtn_DragDelay->move(listenArea_.center());
     SetSeatPreset(SeatCentre);
     UpdateSeatButtons();
     SetSeatChecks(false, false, true);
@@ -348,9 +348,9 @@ void DragDelayForm::paintEvent(QPaintEvent* /*event*/)
         QPainter painter(this);
         painter.drawPixmap(planRect_, cabinPicture_);
     }
-    const QPoint c = CentreOf(ui_->QBtn_DragDelay->geometry());
+    const QPoint c = ui_->QBtn_DragDelay->geometry().center();
     for (const QLabel* speaker : {ui_->label_SKP_1, ui_->label_SKP_2, ui_->label_SKP_3, ui_->label_SKP_4}) {
-        const QPoint s = CentreOf(speaker->geometry());
+        const QPoint s = speaker->geometry().center();
         const WaveStart wave = WaveStartFrom(s, c, waveSpan_);
         if (!wave.drawn)
             continue;

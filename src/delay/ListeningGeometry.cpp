@@ -93,11 +93,6 @@ QPoint PointFromDelays(const QRect& area, const CornerDelays& delays, double xFa
     return {Half(mx + nx), Half(my + ny)};
 }
 
-QPoint CentreOf(const QRect& rect)
-{
-    return {Half(qint64(rect.left()) + rect.right()), Half(qint64(rect.top()) + rect.bottom())};
-}
-
 WaveStart WaveStartFrom(QPoint speakerCentre, QPoint pointCentre, float spanDegrees)
 {
     const double dx = pointCentre.x() - speakerCentre.x();

@@ -39,9 +39,6 @@ int DistanceToDelay(double largestDistance, double distance, double samplesPerPi
 // xFactor and yFactor are samples per pixel of width and of height.
 QPoint PointFromDelays(const QRect& area, const CornerDelays& delays, double xFactor, double yFactor);
 
-// The centre of a rectangle with its sums halved toward zero.
-QPoint CentreOf(const QRect& rect);
-
 // Where the arcs from a speaker toward the point begin; none when the point
 // sits on the speaker, since no direction exists then.
 struct WaveStart {

@@ -50,6 +50,19 @@ bool HasMcuMarker(const QByteArray& file)
     return file.contains(MarkersOf(file).mcu);
 }
 
+namespace {
+bool HasDspPart(const QByteArray& file)
+{
+    return IsLarge(file) && HasDspMarker(file);
+}
+
+// With a DSP part, the PAN marker is looked for from the MCU part's start on.
+int PanMarkerAfter(const QByteArray& file, bool dspPart)
+{
+    return file.indexOf(MarkersOf(file).pan, dspPart ? LargeMcuPartStart : 0);
+}
+}
+
 int McuPartStart(const QByteArray& file)
 {
     return IsLarge(file) ? LargeMcuPartStart : SmallMcuPartStart;
@@ -57,8 +70,7 @@ int McuPartStart(const QByteArray& file)
 
 int FindPanMarker(const QByteArray& file)
 {
-    const bool dspPart = IsLarge(file) && HasDspMarker(file);
-    return file.indexOf(MarkersOf(file).pan, dspPart ? LargeMcuPartStart : 0);
+    return PanMarkerAfter(file, HasDspPart(file));
 }
 
 int PacketTotalOf(int fileSize, bool dspTaken, bool panTaken)
@@ -75,10 +87,11 @@ int PacketTotalOf(int fileSize, bool dspTaken, bool panTaken)
 bool Split(const QByteArray& file, Parts* parts)
 {
     *parts = Parts();
-    const int pan = FindPanMarker(file);
+    const bool dspPart = HasDspPart(file);
+    const int pan = PanMarkerAfter(file, dspPart);
     const int mcuEnd = pan >= 0 ? pan : file.size();
     const bool large = IsLarge(file);
-    if (large && HasDspMarker(file)) {
+    if (dspPart) {
         parts->dsp = Range(file, DspPartStart, DspPartEnd);
         parts->dspTaken = true;
         parts->mcuStartShared = true;

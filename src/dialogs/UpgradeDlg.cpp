@@ -11,7 +11,6 @@
 #include "controls/ShowMsgBox.h"
 #include "controls/WindowScaling.h"
 #include "dialogs/FirmwareImage.h"
-#include "link/HidDevice.h"
 #include "link/UpgradeState.h"
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
@@ -28,17 +27,6 @@ const char* const RootFolder = "/";
 void Refuse(const QString& text, int iconKind)
 {
     ShowMsgBox(text, iconKind, MsgBoxYes, RefusalAutoCloseMs);
-}
-
-// Every processor on the bus, the one this tool is linked to as well: listing
-// them must not close the open device.
-QStringList ProcessorPaths()
-{
-    QStringList paths;
-    for (const HidDeviceInfo& device : EnumerateHidDevices(ProcessorVendorId, ProcessorProductId))
-        if (device.releaseNumber == ProcessorReleaseNumber)
-            paths.append(device.path);
-    return paths;
 }
 }
 

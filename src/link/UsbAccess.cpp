@@ -58,17 +58,22 @@ void RegisterUsbNotify()
 
 DeviceWatcher* UsbNotifier() { return Watcher; }
 
+QStringList ProcessorPaths()
+{
+    QStringList paths;
+    for (const HidDeviceInfo& device : EnumerateHidDevices(ProcessorVendorId, ProcessorProductId))
+        if (device.releaseNumber == ProcessorReleaseNumber)
+            paths.append(device.path);
+    return paths;
+}
+
 bool FindUsbDevices()
 {
     UsbPathList.clear();
     // Forgetting an open device would leave it held by this process for good.
     if (CloseHandles())
         UsbOpened = false;
-    const QList<HidDeviceInfo> devices = EnumerateHidDevices(ProcessorVendorId, ProcessorProductId);
-    for (const HidDeviceInfo& device : devices) {
-        if (device.releaseNumber == ProcessorReleaseNumber)
-            UsbPathList.append(device.path);
-    }
+    UsbPathList = ProcessorPaths();
     if (UsbPathList.isEmpty()) {
         ClearUsbSettings();
         UsbOpened = false;

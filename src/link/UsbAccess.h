@@ -28,6 +28,8 @@ HidDevice* UsbHandle();
 void RegisterUsbNotify();
 DeviceWatcher* UsbNotifier();
 
+// Every processor on the bus, the one this tool holds as well; nothing is closed.
+QStringList ProcessorPaths();
 bool FindUsbDevices();
 bool FindUsbDevice();
 bool OpenUsbDevice();

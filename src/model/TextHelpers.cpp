@@ -119,3 +119,8 @@ QPixmap ScaledPixmap(const QPixmap& picture)
     const int height = Scaled(picture.height());
     return picture.scaled(width, height, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
+
+QPixmap FittedPixmap(const QPixmap& picture, const QSize& size)
+{
+    return picture.isNull() ? picture : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}

@@ -28,3 +28,5 @@ bool IsDirExist(const QString& path);
 QPixmap LoadScaledPixmap(const QString& resourcePath);
 // A loaded picture as LoadScaledPixmap gives it.
 QPixmap ScaledPixmap(const QPixmap& picture);
+// The picture stretched to exactly that size, smoothly; a null picture stays null.
+QPixmap FittedPixmap(const QPixmap& picture, const QSize& size);

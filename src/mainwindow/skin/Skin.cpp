@@ -92,9 +92,9 @@ void LoadSkin(int skinId)
             sheet = ScaleStyleSheet(sheet, ScaleFactor);
         qApp->setStyleSheet(sheet);
     }
-    // Every entry box, slider and button decodes the same few pictures, through
-    // its style sheet or its own loads: only a cache that holds the whole skin
-    // keeps the start from decoding them hundreds of times.
+    // Every entry box, slider and button names the same few pictures in the
+    // style sheet: only a cache that holds the whole skin keeps the start from
+    // decoding them hundreds of times.
     QPixmapCache::setCacheLimit(SkinPixmapCacheKiB);
     ThemePath = QStringLiteral(":/Theme/%1/").arg(folder);
     ThemePublicPath = ThemePath + QStringLiteral("Public/");
