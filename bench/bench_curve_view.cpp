@@ -6,7 +6,7 @@
 
 #include "eqmath/EQFilter.h"
 #include "mainwindow/panels/CCFStatic.h"
-#include "mainwindow/skin/Skin.h"
+#include "skin/Skin.h"
 #include "model/Defaults.h"
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"

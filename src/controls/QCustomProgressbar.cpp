@@ -1,6 +1,6 @@
 #include "controls/QCustomProgressbar.h"
 
-#include "mainwindow/skin/Skin.h"
+#include "skin/Skin.h"
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
 #include "model/TextHelpers.h"

@@ -1,7 +1,6 @@
 #include "controls/QMsgBox.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QShortcut>
 #include <QTimer>
 
@@ -92,7 +91,7 @@ QMsgBox::QMsgBox(QWidget* parent, const QString& text, int iconKind, int buttonL
     , iconKind_(iconKind)
     , text_(text)
     , buttonLayout_(buttonLayout)
-    , drag_(DragStripEnd)
+    , drag_(this, DragStripEnd)
 {
     ui_->setupUi(this);
     // A dialog frame with its title and a close button only; the size is fixed below.
@@ -163,24 +162,6 @@ void QMsgBox::on_QB_cancel_clicked()
 {
     resultCode_ = MsgBoxCancelCode;
     reject();
-}
-
-void QMsgBox::mousePressEvent(QMouseEvent* event)
-{
-    if (!drag_.press(this, event))
-        QDialog::mousePressEvent(event);
-}
-
-void QMsgBox::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!drag_.move(this, event))
-        QDialog::mouseMoveEvent(event);
-}
-
-void QMsgBox::mouseReleaseEvent(QMouseEvent* event)
-{
-    drag_.release();
-    QDialog::mouseReleaseEvent(event);
 }
 
 // A question must not be dismissed unanswered by Escape, whichever window

@@ -10,7 +10,6 @@
 #include "model/ImageGlobals.h"
 #include "ui_DelayDlg.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOption>
 
@@ -61,7 +60,7 @@ T* NamedChild(QWidget* parent, const QString& prefix, int place)
 DelayDlg::DelayDlg(QWidget* parent)
     : QDialog(parent)
     , ui_(new Ui::DelayDlg)
-    , drag_(DragZoneHeight)
+    , drag_(this, DragZoneHeight)
 {
     ui_->setupUi(this);
     curChannel_ = -1;
@@ -302,24 +301,6 @@ void DelayDlg::on_QB_CloseDlg_clicked()
 void DelayDlg::on_QB_minimize_clicked()
 {
     showMinimized();
-}
-
-void DelayDlg::mousePressEvent(QMouseEvent* event)
-{
-    if (!drag_.press(this, event))
-        QDialog::mousePressEvent(event);
-}
-
-void DelayDlg::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!drag_.move(this, event))
-        QDialog::mouseMoveEvent(event);
-}
-
-void DelayDlg::mouseReleaseEvent(QMouseEvent* event)
-{
-    drag_.release();
-    QDialog::mouseReleaseEvent(event);
 }
 
 void DelayDlg::paintEvent(QPaintEvent*)

@@ -1,6 +1,5 @@
 #include "dialogs/AboutDlg.h"
 
-#include <QMouseEvent>
 
 #include "controls/SetLanguage.h"
 #include "controls/WindowScaling.h"
@@ -17,7 +16,7 @@ constexpr int ChineseGridLeftMargin = 20;
 AboutDlg::AboutDlg(QWidget* parent)
     : QDialog(parent)
     , ui_(new Ui::AboutDlg)
-    , drag_(DragZoneHeight)
+    , drag_(this, DragZoneHeight)
 {
     ui_->setupUi(this);
     drag_.release();
@@ -40,22 +39,4 @@ AboutDlg::~AboutDlg()
 void AboutDlg::on_QB_CloseDlg_clicked()
 {
     close();
-}
-
-void AboutDlg::mousePressEvent(QMouseEvent* event)
-{
-    if (!drag_.press(this, event))
-        QDialog::mousePressEvent(event);
-}
-
-void AboutDlg::mouseReleaseEvent(QMouseEvent* event)
-{
-    drag_.release();
-    QDialog::mouseReleaseEvent(event);
-}
-
-void AboutDlg::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!drag_.move(this, event))
-        QDialog::mouseMoveEvent(event);
 }

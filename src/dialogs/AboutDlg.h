@@ -16,9 +16,6 @@ public:
     ~AboutDlg() override;
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private slots:
     void on_QB_CloseDlg_clicked();

@@ -1,6 +1,5 @@
 #include "dialogs/AdvDlg.h"
 
-#include <QMouseEvent>
 
 #include "controls/NumSpin.h"
 #include "controls/WindowScaling.h"
@@ -35,7 +34,7 @@ void SetupEntry(NumSpin* box, const EntrySetup& setup)
 AdvDlg::AdvDlg(QWidget* parent)
     : QDialog(parent)
     , ui_(new Ui::AdvDlg)
-    , drag_(DragZoneHeight)
+    , drag_(this, DragZoneHeight)
 {
     ui_->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::CustomizeWindowHint);
@@ -111,22 +110,4 @@ void AdvDlg::on_QBtn_InputNoise_clicked()
 void AdvDlg::on_QBtn_AMP_Switch_clicked()
 {
     EditSysByte(&SysData::ampMode, &SysData::setAmpMode, ui_->QBtn_AMP_Switch->isChecked() ? 1 : 0);
-}
-
-void AdvDlg::mousePressEvent(QMouseEvent* event)
-{
-    if (!drag_.press(this, event))
-        QDialog::mousePressEvent(event);
-}
-
-void AdvDlg::mouseReleaseEvent(QMouseEvent* event)
-{
-    drag_.release();
-    QDialog::mouseReleaseEvent(event);
-}
-
-void AdvDlg::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!drag_.move(this, event))
-        QDialog::mouseMoveEvent(event);
 }

@@ -21,9 +21,6 @@ public:
     ~AdvDlg() override;
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private slots:
     void SLOT_MixerStart(int nNoise);

@@ -1,6 +1,5 @@
 #include "dialogs/DefaultSourceDlg.h"
 
-#include <QMouseEvent>
 #include <QSignalBlocker>
 
 #include "dialogs/SysDataEdit.h"
@@ -43,7 +42,7 @@ Byte SourceOfItem(int index)
 DefaultSourceDlg::DefaultSourceDlg(QWidget* parent)
     : QDialog(parent)
     , ui_(new Ui::DefaultSourceDlg)
-    , drag_(DragZoneHeight)
+    , drag_(this, DragZoneHeight)
 {
     ui_->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -72,22 +71,4 @@ void DefaultSourceDlg::on_QCombo_DefSource_currentIndexChanged(int index)
 void DefaultSourceDlg::on_QB_CloseDlg_clicked()
 {
     close();
-}
-
-void DefaultSourceDlg::mousePressEvent(QMouseEvent* event)
-{
-    if (!drag_.press(this, event))
-        QDialog::mousePressEvent(event);
-}
-
-void DefaultSourceDlg::mouseReleaseEvent(QMouseEvent* event)
-{
-    drag_.release();
-    QDialog::mouseReleaseEvent(event);
-}
-
-void DefaultSourceDlg::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!drag_.move(this, event))
-        QDialog::mouseMoveEvent(event);
 }

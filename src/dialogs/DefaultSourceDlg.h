@@ -17,9 +17,6 @@ public:
     ~DefaultSourceDlg() override;
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private slots:
     void on_QCombo_DefSource_currentIndexChanged(int index);

@@ -1,6 +1,5 @@
 #include "dialogs/Msg_LinkCH_Dlg.h"
 
-#include <QMouseEvent>
 
 #include "controls/WindowScaling.h"
 #include "ui_Msg_LinkCH_Dlg.h"
@@ -13,7 +12,7 @@ constexpr int DragZoneHeight = 30;
 Msg_LinkCH_Dlg::Msg_LinkCH_Dlg(QWidget* parent)
     : QDialog(parent)
     , ui_(new Ui::Msg_LinkCH_Dlg)
-    , drag_(DragZoneHeight)
+    , drag_(this, DragZoneHeight)
 {
     ui_->setupUi(this);
     ui_->QWidget_Title_Label->hide();
@@ -63,22 +62,4 @@ void Msg_LinkCH_Dlg::on_QB_next_clicked()
 void Msg_LinkCH_Dlg::on_QB_skip_clicked()
 {
     close();
-}
-
-void Msg_LinkCH_Dlg::mousePressEvent(QMouseEvent* event)
-{
-    if (!drag_.press(this, event))
-        QDialog::mousePressEvent(event);
-}
-
-void Msg_LinkCH_Dlg::mouseReleaseEvent(QMouseEvent* event)
-{
-    drag_.release();
-    QDialog::mouseReleaseEvent(event);
-}
-
-void Msg_LinkCH_Dlg::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!drag_.move(this, event))
-        QDialog::mouseMoveEvent(event);
 }

@@ -25,9 +25,6 @@ public:
     int CopyDirection() const;
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private slots:
     void on_QRB_LeftToRight_clicked();

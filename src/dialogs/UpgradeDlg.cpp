@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QSettings>
 
 #include "controls/FileDialogs.h"
@@ -33,7 +32,7 @@ void Refuse(const QString& text, int iconKind)
 UpgradeDlg::UpgradeDlg(QWidget* parent)
     : QDialog(parent)
     , ui_(new Ui::UpgradeDlg)
-    , drag_(DragZoneHeight)
+    , drag_(this, DragZoneHeight)
 {
     ui_->setupUi(this);
     SetLocaleTextCodec("GB2312");
@@ -171,22 +170,4 @@ bool UpgradeDlg::HasDSPMarker(const QByteArray& file)
 bool UpgradeDlg::HasMCUMarker(const QByteArray& file)
 {
     return FirmwareImage::HasMcuMarker(file);
-}
-
-void UpgradeDlg::mousePressEvent(QMouseEvent* event)
-{
-    if (!drag_.press(this, event))
-        QDialog::mousePressEvent(event);
-}
-
-void UpgradeDlg::mouseReleaseEvent(QMouseEvent* event)
-{
-    drag_.release();
-    QDialog::mouseReleaseEvent(event);
-}
-
-void UpgradeDlg::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!drag_.move(this, event))
-        QDialog::mouseMoveEvent(event);
 }

@@ -36,9 +36,6 @@ signals:
     void unlinkUsb(bool showMessage);
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private slots:
     void on_m_bBrowse_clicked();

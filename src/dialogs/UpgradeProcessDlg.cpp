@@ -1,6 +1,5 @@
 #include "dialogs/UpgradeProcessDlg.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOption>
 
@@ -24,7 +23,7 @@ constexpr int RefusalAutoCloseMs = 2000;
 UpgradeProcessDlg::UpgradeProcessDlg(QWidget* parent)
     : QDialog(parent)
     , ui_(new Ui::UpgradeProcessDlg)
-    , drag_(DragZoneHeight)
+    , drag_(this, DragZoneHeight)
 {
     ui_->setupUi(this);
     InitControls();
@@ -81,22 +80,4 @@ void UpgradeProcessDlg::paintEvent(QPaintEvent*)
     option.initFrom(this);
     QPainter painter(this);
     style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
-}
-
-void UpgradeProcessDlg::mousePressEvent(QMouseEvent* event)
-{
-    if (!drag_.press(this, event))
-        QDialog::mousePressEvent(event);
-}
-
-void UpgradeProcessDlg::mouseReleaseEvent(QMouseEvent* event)
-{
-    drag_.release();
-    QDialog::mouseReleaseEvent(event);
-}
-
-void UpgradeProcessDlg::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!drag_.move(this, event))
-        QDialog::mouseMoveEvent(event);
 }

@@ -19,7 +19,7 @@ constexpr float DragZoneEnd = 25.0f;
 }
 
 SaveDlg::SaveDlg(QWidget* parent)
-    : QDialog(parent), Form(new Ui::SaveDlg), Drag(DragZoneEnd)
+    : QDialog(parent), Form(new Ui::SaveDlg), Drag(this, DragZoneEnd)
 {
     Form->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -78,22 +78,4 @@ void SaveDlg::on_QB_skip_clicked()
 void SaveDlg::on_QB_CloseDlg_clicked()
 {
     reject();
-}
-
-void SaveDlg::mousePressEvent(QMouseEvent* event)
-{
-    if (!Drag.press(this, event))
-        QDialog::mousePressEvent(event);
-}
-
-void SaveDlg::mouseReleaseEvent(QMouseEvent* event)
-{
-    Drag.release();
-    QDialog::mouseReleaseEvent(event);
-}
-
-void SaveDlg::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!Drag.move(this, event))
-        QDialog::mouseMoveEvent(event);
 }

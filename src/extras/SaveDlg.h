@@ -8,8 +8,6 @@
 
 #include "controls/WindowDrag.h"
 
-class QMouseEvent;
-
 namespace Ui {
 class SaveDlg;
 }
@@ -26,9 +24,6 @@ public:
     const QString& acceptedName() const { return AcceptedName; }
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private slots:
     void SLOT_CheckEditLimit(const QString& str);

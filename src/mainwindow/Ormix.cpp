@@ -17,7 +17,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QScreen>
@@ -232,24 +231,6 @@ void Ormix::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(rect(), Background());
-}
-
-void Ormix::mousePressEvent(QMouseEvent* event)
-{
-    if (!drag_.press(this, event))
-        QDialog::mousePressEvent(event);
-}
-
-void Ormix::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!drag_.move(this, event))
-        QDialog::mouseMoveEvent(event);
-}
-
-void Ormix::mouseReleaseEvent(QMouseEvent* event)
-{
-    drag_.release();
-    QDialog::mouseReleaseEvent(event);
 }
 
 // A frameless window restored from the minimised state must repaint itself.

@@ -160,9 +160,6 @@ public slots:
     void on_QCom_InputSource_currentIndexChanged(int index);
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -194,7 +191,7 @@ private:
     FocusPanels focusPanels_{};
     FocusListLayout focusLayout_{};
     // Unrounded: at 1.15 the rows end at 34.5, so y 34 still drags.
-    WindowDrag drag_{TitleDragRows * ScaleFactor};
+    WindowDrag drag_{this, TitleDragRows * ScaleFactor};
     bool linkLostShown_ = false;
     // The upgrade dialog dropped a running link: a cancelled upgrade brings it back.
     bool relinkOnUpgradeCancel_ = false;

@@ -2,7 +2,7 @@
 
 #include "controls/SetLanguage.h"
 #include "mainwindow/Ormix.h"
-#include "mainwindow/skin/Skin.h"
+#include "skin/Skin.h"
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
 #include "model/TextHelpers.h"

@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "controls/SetLanguage.h"
-#include "mainwindow/skin/Skin.h"
+#include "skin/Skin.h"
 #include "support/TestMain.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "delay/DragDelayForm.h"
 #include "delay/DragDelayWidget.h"
 #include "delay/ListeningGeometry.h"
-#include "mainwindow/skin/Skin.h"
+#include "skin/Skin.h"
 #include "model/Defaults.h"
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"

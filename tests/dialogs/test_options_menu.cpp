@@ -13,7 +13,7 @@
 #include "controls/ShowMsgBox.h"
 #include "dialogs/AboutDlg.h"
 #include "dialogs/OptionsMenuBtn.h"
-#include "mainwindow/skin/Skin.h"
+#include "skin/Skin.h"
 #include "model/GlobalConfig.h"
 #include "support/LinkSession.h"
 #include "support/TestMain.h"

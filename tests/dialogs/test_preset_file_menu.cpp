@@ -14,7 +14,7 @@
 #include "model/Defaults.h"
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
-#include "mainwindow/skin/Skin.h"
+#include "skin/Skin.h"
 #include "model/TextHelpers.h"
 
 #include <QAction>

@@ -6,7 +6,7 @@
 #include "controls/ComBoxBtn.h"
 #include "controls/ShowMsgBox.h"
 #include "extras/InputSourceDlg.h"
-#include "mainwindow/skin/Skin.h"
+#include "skin/Skin.h"
 #include "model/Defaults.h"
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"

@@ -6,7 +6,7 @@
 #include "controls/PixmapSlider.h"
 #include "controls/myPushButton.h"
 #include "extras/PhaseSetDlg.h"
-#include "mainwindow/skin/Skin.h"
+#include "skin/Skin.h"
 #include "model/Defaults.h"
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"

@@ -8,7 +8,7 @@
 #include "dialogs/LoadDisplayDlg.h"
 #include "link/DeviceWatcher.h"
 #include "mainwindow/Ormix.h"
-#include "mainwindow/skin/Skin.h"
+#include "skin/Skin.h"
 #include "model/GlobalConfig.h"
 
 #include <QStringList>

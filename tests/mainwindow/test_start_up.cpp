@@ -4,7 +4,7 @@
 #include "support/TestMain.h"
 
 #include "controls/SetLanguage.h"
-#include "mainwindow/skin/Skin.h"
+#include "skin/Skin.h"
 #include "mainwindow/StartUp.h"
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"

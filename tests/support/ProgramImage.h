@@ -5,7 +5,7 @@
 // without the substitute processor need not build against it.
 
 #include "link/RequestFlags.h"
-#include "mainwindow/skin/Skin.h"
+#include "skin/Skin.h"
 #include "model/Defaults.h"
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"

@@ -12,7 +12,7 @@
 
 #include "GalleryRegistry.h"
 #include "controls/SetLanguage.h"
-#include "mainwindow/skin/Skin.h"
+#include "skin/Skin.h"
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
 

@@ -9,7 +9,7 @@
 #include "mainwindow/ChannelTypeNames.h"
 #include "mainwindow/panels/CH_Map_Button.h"
 #include "mainwindow/panels/CH_OutRoute.h"
-#include "mainwindow/skin/Skin.h"
+#include "skin/Skin.h"
 #include "model/Defaults.h"
 #include "model/ImageGlobals.h"
 

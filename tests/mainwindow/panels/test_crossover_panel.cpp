@@ -6,7 +6,7 @@
 #include "controls/ComBoxBtn.h"
 #include "controls/WarningBox.h"
 #include "mainwindow/panels/HLP_Dlg.h"
-#include "mainwindow/skin/Skin.h"
+#include "skin/Skin.h"
 #include "model/ChannelTypes.h"
 #include "model/Defaults.h"
 #include "model/GlobalConfig.h"

@@ -3,7 +3,7 @@
 
 #include "controls/myPushButton.h"
 #include "mainwindow/panels/Channel_LineDlg.h"
-#include "mainwindow/skin/Skin.h"
+#include "skin/Skin.h"
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
 #include "support/TestMain.h"

@@ -5,7 +5,7 @@
 #include "controls/WarningBox.h"
 #include "controls/myPushButton.h"
 #include "mainwindow/panels/OutEQControls.h"
-#include "mainwindow/skin/Skin.h"
+#include "skin/Skin.h"
 #include "model/Defaults.h"
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"

@@ -3,7 +3,7 @@
 // panel set follows as system item 52.
 
 #include "ProgramPanelFixture.h"
-#include "mainwindow/skin/Skin.h"
+#include "skin/Skin.h"
 #include "support/StoredProgramSession.h"
 #include "support/TestMain.h"
 

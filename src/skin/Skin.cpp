@@ -1,4 +1,4 @@
-#include "mainwindow/skin/Skin.h"
+#include "skin/Skin.h"
 
 #include <QApplication>
 #include <QFile>

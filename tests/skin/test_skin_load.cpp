@@ -5,7 +5,7 @@
 #include <QFontDatabase>
 #include <QtTest>
 
-#include "mainwindow/skin/Skin.h"
+#include "skin/Skin.h"
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
 #include "support/TestMain.h"

@@ -1,4 +1,4 @@
-// The main window's link: connecting and unlinking, device arrivals and
+// The main window's link to the processor: connecting and unlinking, device arrivals and
 // removals, the firmware-upgrade link, the loading overlay and the takeover of
 // the processor's status.
 

@@ -8,7 +8,7 @@
 #include <QImageReader>
 #include <QPixmap>
 
-#include "mainwindow/skin/Skin.h"
+#include "skin/Skin.h"
 #include "model/GlobalConfig.h"
 #include "model/SkinPictures.h"
 #include "support/TestMain.h"
