@@ -11,6 +11,9 @@ constexpr int RepeatIntervalMs = 200;
 CustomButton::CustomButton(QWidget* parent)
     : QPushButton(parent)
 {
+    // A coarse timer may fire up to 5 % early, which makes a 190 ms beat.
+    firstStepTimer_.setTimerType(Qt::PreciseTimer);
+    repeatTimer_.setTimerType(Qt::PreciseTimer);
     connect(&firstStepTimer_, &QTimer::timeout, this, &CustomButton::slotTimerTimeOut);
     connect(&repeatTimer_, &QTimer::timeout, this, &CustomButton::SLOT_PressTimeOut);
 }

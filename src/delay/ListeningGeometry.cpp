@@ -31,6 +31,16 @@ double PointDistance(const QPointF& a, const QPointF& b)
     return std::sqrt(Square(a.x() - b.x()) + Square(a.y() - b.y()));
 }
 
+QPointF PointDifference(const QPointF& a, const QPointF& b)
+{
+    return {a.x() - b.x(), b.y() - a.y()};
+}
+
+QPointF PointSum(const QPointF& a, const QPointF& b)
+{
+    return {a.x() + b.x(), b.y() - a.y()};
+}
+
 double AreaDiagonal(const QRect& area)
 {
     return PointDistance(QPointF(area.left(), area.top()),

@@ -17,6 +17,10 @@ constexpr double DiagonalDelaySamples = 259.0;
 
 double Square(double value);
 double PointDistance(const QPointF& a, const QPointF& b);
+// With y counted upward, as the arcs' angles are: (a.x - b.x, b.y - a.y) and
+// (a.x + b.x, b.y - a.y).
+QPointF PointDifference(const QPointF& a, const QPointF& b);
+QPointF PointSum(const QPointF& a, const QPointF& b);
 
 // From (left, top) to (left + width, top + height).
 double AreaDiagonal(const QRect& area);

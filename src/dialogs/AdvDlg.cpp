@@ -3,8 +3,12 @@
 
 #include "controls/NumSpin.h"
 #include "controls/WindowScaling.h"
+#include "dialogs/DialogKeys.h"
 #include "dialogs/SysDataEdit.h"
+#include "model/ImageGlobals.h"
 #include "ui_AdvDlg.h"
+
+#include <QKeyEvent>
 
 namespace {
 // Presses in the top rows (y 0..24) drag the dialog; not scaled.
@@ -47,6 +51,13 @@ AdvDlg::~AdvDlg()
     // commits its value to this window's slots.
     hide();
     delete ui_;
+}
+
+bool AdvDlg::HandleSpinKeys(QKeyEvent* event)
+{
+    if (FocusedSpinIndex(AdvSpinList) >= 0)
+        return WalkSpinList(AdvSpinList, event);
+    return KeySwallowFlag && IsStrayKey(event->key());
 }
 
 void AdvDlg::SetupControls()

@@ -9,6 +9,7 @@
 #include "controls/WindowDrag.h"
 
 class NumSpin;
+class QKeyEvent;
 
 namespace Ui {
 class AdvDlg;
@@ -19,6 +20,11 @@ class AdvDlg : public QDialog {
 public:
     explicit AdvDlg(QWidget* parent = nullptr);
     ~AdvDlg() override;
+
+    // The walk over the dialog's entry boxes, as the mixer's; with no box
+    // focused, Return, Enter and Escape are used while KeySwallowFlag is set.
+    // Nothing calls it: the main window's filter serves the mixer only.
+    bool HandleSpinKeys(QKeyEvent* event);
 
 protected:
 

@@ -1,10 +1,10 @@
 #include "dialogs/MixInputDlg.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 
 #include "controls/NumSpin.h"
+#include "dialogs/DialogKeys.h"
 #include "dialogs/MixInputs.h"
 #include "dialogs/MixRouteWidget.h"
 #include "model/GlobalConfig.h"
@@ -97,33 +97,7 @@ void MixInputDlg::InitMixData()
 
 bool MixInputDlg::HandleSpinKeys(QKeyEvent* event)
 {
-    int focused = -1;
-    for (int i = 0; i < SpinList.size() && focused < 0; ++i) {
-        if (SpinList[i]->hasFocus())
-            focused = i;
-    }
-    if (focused < 0)
-        return false;
-    NumSpin* spin = SpinList[focused];
-    const int count = SpinList.size();
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Right:
-        SpinList[(focused + 1) % count]->setFocus(Qt::OtherFocusReason);
-        return true;
-    case Qt::Key_Left:
-        SpinList[(focused + count - 1) % count]->setFocus(Qt::OtherFocusReason);
-        return true;
-    case Qt::Key_Up:
-        spin->stepAdd();
-        return true;
-    case Qt::Key_Down:
-        spin->stepRedu();
-        return true;
-    default:
-        return false;
-    }
+    return WalkSpinList(SpinList, event);
 }
 
 void MixInputDlg::paintEvent(QPaintEvent* event)

@@ -21,6 +21,9 @@ public:
     QMenu* Menu() const { return menu_; }
 
 signals:
+    // For a window that opens the upgrade dialog itself; this menu opens it
+    // and nothing emits this.
+    void openUpgradeDlg();
     // The upgrade dialog has split the image and chosen the processor: the main
     // window opens the progress window and starts the upgrade link.
     void showUpgradeProcess();

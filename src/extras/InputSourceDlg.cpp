@@ -15,7 +15,6 @@
 namespace {
 constexpr int LanguageGuardMs = 500;
 constexpr int LockedNoticeMs = 2000;
-constexpr Byte LockedMarker = 0x83;
 constexpr int DigitalInputDeviceMode = 1;
 
 // One row per position: the source button, the combo items' text and the codes the processor uses.
@@ -135,7 +134,7 @@ void InputSourceDlg::SLOT_Source_Changed()
     bool locked = false;
     {
         ImageLock lock;
-        locked = CurSysData.lockMarker() == LockedMarker;
+        locked = CurSysData.processorLocked();
     }
     if (locked) {
         UpdateSourceControls();

@@ -28,7 +28,7 @@ bool IsOutputChannel(int channel) { return channel >= 0 && channel < OutChannelM
 }
 
 PhaseSetDlg::PhaseSetDlg(QWidget* parent)
-    : QDialog(parent), ui_(new Ui::PhaseSetDlg)
+    : PolarityDialog(parent), ui_(new Ui::PhaseSetDlg)
 {
     ui_->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);

@@ -3,7 +3,8 @@
 // channel's polarity (item 31, which the change detector sends); the phase
 // slider and entry box beside it store nothing.
 
-#include <QDialog>
+#include "mainwindow/panels/PolarityDialog.h"
+
 #include <QPointer>
 
 class myPushButton;
@@ -12,7 +13,7 @@ namespace Ui {
 class PhaseSetDlg;
 }
 
-class PhaseSetDlg : public QDialog {
+class PhaseSetDlg : public PolarityDialog {
     Q_OBJECT
 public:
     explicit PhaseSetDlg(QWidget* parent = nullptr);
@@ -23,7 +24,7 @@ public:
     // A button outside the dialog that mirrors the polarity; it may be deleted first.
     void setLinkButton(myPushButton* button);
     // Shows the channel's polarity; writes nothing.
-    void UpdatePhaseControls();
+    void UpdatePhaseControls() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include "controls/NumSpin.h"
 #include "controls/PixmapSlider.h"
+#include "dialogs/DialogKeys.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -11,8 +12,6 @@
 #include <QWheelEvent>
 
 #include <cstdlib>
-
-Byte KeySwallowFlag = 1;
 
 namespace {
 template <class Control>
@@ -85,11 +84,6 @@ bool WheelStepFocused(const QList<Control*>& controls, QWheelEvent* event)
     else
         controls[index]->stepRedu();
     return true;
-}
-
-bool IsStrayKey(int key)
-{
-    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
 }
 
 // The widget that a key press to a window goes on to, as the toolkit picks it:

@@ -5,15 +5,12 @@
 // the event, which is then not delivered.
 
 #include "mainwindow/FocusList.h"
-#include "model/ParamImage.h"
+#include "model/ImageGlobals.h"
 
 class PixmapSlider;
 class QKeyEvent;
 class QObject;
 class QWheelEvent;
-
-// While set, Return, Enter and Escape presses that nothing else uses are swallowed. Set at start.
-extern Byte KeySwallowFlag;
 
 // On the focused box of the list: Return and Enter commit it and focus the next
 // box, Up and Down step it, Left and Right commit it and focus the box before or

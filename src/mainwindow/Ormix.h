@@ -80,6 +80,9 @@ public:
     void MarkLinkedChannels(int channel);
     void UnmarkLinkedChannels(int channel);
     void SetCHMapLocked(bool locked);
+    // The left/right link flag: always on for this processor; on other
+    // variants the given flag, which also locks the channel-type buttons.
+    void SetRLLinkFlag(bool flag);
 
     // The link.
     void ConnectUsbDevice(bool silent);

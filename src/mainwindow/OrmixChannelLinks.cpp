@@ -68,6 +68,16 @@ void Ormix::SetCHMapLocked(bool locked)
     }
 }
 
+void Ormix::SetRLLinkFlag(bool flag)
+{
+    if (DeviceMode == LinkingDeviceMode) {
+        RLLinkActive = 1;
+        return;
+    }
+    RLLinkActive = flag ? 1 : 0;
+    SetCHMapLocked(flag);
+}
+
 void Ormix::ResetLinkButtons()
 {
     UnmarkLinkedChannels(CurOutCH);

@@ -7,6 +7,7 @@
 #include "controls/PixmapSlider.h"
 #include "dialogs/MixInputDlg.h"
 #include "mainwindow/KeyStepping.h"
+#include "mainwindow/panels/HLP_Dlg.h"
 #include "model/ImageGlobals.h"
 
 #include <QApplication>
@@ -25,8 +26,12 @@ bool Ormix::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
+// Each crossover panel refills its slope lists for the selected output and
+// keeps its boxes' change handlers quiet for a second while it settles.
 void Ormix::BuildFocusList()
 {
+    HiPassPanel->UpdateSlopeItems();
+    LoPassPanel->UpdateSlopeItems();
     FocusList = BuildSpinFocusList(focusPanels_, VisibleEQColumns(CurOutCH), &focusLayout_);
 }
 

@@ -16,6 +16,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cmath>
 #include <future>
 
 namespace {
@@ -37,9 +38,10 @@ int StoredLanguage()
 }
 }
 
+// X11 reports a 120-dpi screen as 119.91 dots per inch: whole dots decide.
 float ScaleFactorForDpi(double logicalDpi)
 {
-    const float x = float(logicalDpi / DesignDotsPerInch);
+    const float x = float(std::round(logicalDpi) / DesignDotsPerInch);
     if (x > LargeScreenStep)
         return x - LargeScreenOffset;
     if (x == LargeScreenStep)

@@ -38,6 +38,7 @@ std::atomic<int> UpgradeMode{0};
 Byte UpgradeRunning = 0;
 int UpgradeDeviceIndex = 0;
 std::atomic<bool> BusyFlag{false};
+Byte KeySwallowFlag = 1;
 int CurMCUPresetID = 0;
 std::array<Byte, ProgramHead::NameFieldSize> PresetNameBuf{};
 std::array<int, LampValueCount> LampData{};

@@ -47,6 +47,9 @@ extern std::atomic<int> UpgradeMode;
 extern Byte UpgradeRunning;
 extern int UpgradeDeviceIndex;
 extern std::atomic<bool> BusyFlag;
+// While set, Return, Enter and Escape presses that no entry box uses are
+// swallowed in every window, so no dialog closes on them. Set at start.
+extern Byte KeySwallowFlag;
 extern int CurMCUPresetID;
 extern std::array<Byte, ProgramHead::NameFieldSize> PresetNameBuf;
 

@@ -272,8 +272,10 @@ struct SysData {
     void setNoiseGate(Byte v) { output[3] = v; }
     Byte masterMute() const { return output[6]; }   // master output: 1 on, 0 muted
     void setMasterMute(Byte on) { output[6] = on; }
-    Byte lockMarker() const { return output[7]; }   // 0x83: the processor is locked
+    static constexpr Byte LockedMarker = 0x83;
+    Byte lockMarker() const { return output[7]; }
     void setLockMarker(Byte v) { output[7] = v; }
+    bool processorLocked() const { return lockMarker() == LockedMarker; }
     Byte chType(int i) const { return i < DirectChTypes ? chTypes[i] : chTypesExt[i - DirectChTypes]; }
     void setChType(int i, Byte t)
     {

@@ -38,8 +38,11 @@ private slots:
         CustomButton button(nullptr);
         QTest::mousePress(&button, Qt::LeftButton);
         QCOMPARE(ActiveIntervals(button), (QList<int>{100, 200}));
-        for (const QTimer* timer : button.findChildren<QTimer*>())
+        // A coarse timer may beat up to 5 % early: 190 ms instead of 200.
+        for (const QTimer* timer : button.findChildren<QTimer*>()) {
             QVERIFY(!timer->isSingleShot());
+            QCOMPARE(timer->timerType(), Qt::PreciseTimer);
+        }
         QTest::mouseRelease(&button, Qt::LeftButton);
     }
 

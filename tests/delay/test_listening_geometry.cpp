@@ -120,6 +120,27 @@ private slots:
         QVERIFY(std::abs(wave.distance - distance) < 1e-9);
         QVERIFY2(std::abs(double(wave.startDegrees) - startDegrees) < 1e-4, qPrintable(QString::number(wave.startDegrees)));
     }
+
+    // Screen y grows downward: both point functions give y as b.y - a.y.
+    void pointDifferenceAndSum_data()
+    {
+        QTest::addColumn<QPointF>("a");
+        QTest::addColumn<QPointF>("b");
+        QTest::addColumn<QPointF>("difference");
+        QTest::addColumn<QPointF>("sum");
+        QTest::newRow("b below a") << QPointF(5, 2) << QPointF(3, 7) << QPointF(2, 5) << QPointF(8, 5);
+        QTest::newRow("b above a") << QPointF(-1.5, 9) << QPointF(2, 4) << QPointF(-3.5, -5) << QPointF(0.5, -5);
+        QTest::newRow("the same point") << QPointF(4, 4) << QPointF(4, 4) << QPointF(0, 0) << QPointF(8, 0);
+    }
+    void pointDifferenceAndSum()
+    {
+        QFETCH(QPointF, a);
+        QFETCH(QPointF, b);
+        QFETCH(QPointF, difference);
+        QFETCH(QPointF, sum);
+        QCOMPARE(PointDifference(a, b), difference);
+        QCOMPARE(PointSum(a, b), sum);
+    }
 };
 
 TAVRIK_TEST_MAIN(TestListeningGeometry)

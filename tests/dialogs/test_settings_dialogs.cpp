@@ -2,7 +2,9 @@
 // writing, and each edit writes its byte, which the change detector sends as
 // the whole system item.
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -16,6 +18,7 @@
 #include "dialogs/DefaultSourceDlg.h"
 #include "dialogs/NoiseDialog.h"
 #include "model/Defaults.h"
+#include "model/ImageGlobals.h"
 #include "support/DetectorFrames.h"
 #include "support/FrameBytes.h"
 #include "support/TestMain.h"
@@ -263,6 +266,49 @@ private slots:
         AdvDlg dialog;
         edit(dialog);
         QCOMPARE(HexList(detector.Drain()), frames);
+    }
+
+    // The dialog's own key handling: Up and Down step its focused box; with
+    // no box focused, Return, Enter and Escape are used while KeySwallowFlag is set.
+    void advancedKeys_data()
+    {
+        QTest::addColumn<bool>("boxFocused");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("swallow");
+        QTest::addColumn<bool>("used");
+        QTest::addColumn<int>("attenuation");
+        QTest::newRow("Up steps the box") << true << int(Qt::Key_Up) << 1 << true << 41;
+        QTest::newRow("Down steps the box") << true << int(Qt::Key_Down) << 1 << true << 39;
+        QTest::newRow("a letter is the box's own") << true << int(Qt::Key_A) << 1 << false << 40;
+        QTest::newRow("Return, nothing focused") << false << int(Qt::Key_Return) << 1 << true << 40;
+        QTest::newRow("Enter, nothing focused") << false << int(Qt::Key_Enter) << 1 << true << 40;
+        QTest::newRow("Escape, nothing focused") << false << int(Qt::Key_Escape) << 1 << true << 40;
+        QTest::newRow("Escape, nothing swallowed") << false << int(Qt::Key_Escape) << 0 << false << 40;
+        QTest::newRow("Up, nothing focused") << false << int(Qt::Key_Up) << 1 << false << 40;
+    }
+    void advancedKeys()
+    {
+        QFETCH(bool, boxFocused);
+        QFETCH(int, key);
+        QFETCH(int, swallow);
+        QFETCH(bool, used);
+        QFETCH(int, attenuation);
+        SetSettledBaseline();
+        AdvDlg dialog;
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        if (boxFocused) {
+            NumSpin* box = Child<NumSpin>(&dialog, "QSpin_MainSourceDec");
+            box->setFocus(Qt::OtherFocusReason);
+            QTRY_VERIFY_WITH_TIMEOUT(box->hasFocus(), 10000);
+        }
+        KeySwallowFlag = Byte(swallow);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        const bool result = dialog.HandleSpinKeys(&press);
+        KeySwallowFlag = 1;
+        QCOMPARE(result, used);
+        QCOMPARE(int(CurSysData.mixerReduction()), attenuation);
     }
 
     void advancedScalesItsForm()

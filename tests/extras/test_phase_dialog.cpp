@@ -6,6 +6,7 @@
 #include "controls/PixmapSlider.h"
 #include "controls/myPushButton.h"
 #include "extras/PhaseSetDlg.h"
+#include "mainwindow/panels/CH_OutRoute.h"
 #include "skin/Skin.h"
 #include "model/Defaults.h"
 #include "model/GlobalConfig.h"
@@ -145,6 +146,40 @@ private slots:
         PhaseSetDlg dialog;
         dialog.setChannel(channel);
         QCOMPARE(dialog.windowTitle(), title);
+    }
+
+    // A strip that holds a polarity dialog refreshes it with its own refresh;
+    // one whose dialog has gone refreshes only itself.
+    void stripRefreshesItsPolarityDialog_data()
+    {
+        QTest::addColumn<int>("polarity");
+        QTest::addColumn<bool>("dialogClosedFirst");
+        QTest::newRow("inverted") << 1 << false;
+        QTest::newRow("normal") << 0 << false;
+        QTest::newRow("dialog closed before the refresh") << 1 << true;
+    }
+    void stripRefreshesItsPolarityDialog()
+    {
+        QFETCH(int, polarity);
+        QFETCH(bool, dialogClosedFirst);
+        constexpr int Channel = 3;
+        CH_OutRoute strip;
+        strip.SetRouteID(Channel);
+        auto dialog = std::make_unique<PhaseSetDlg>();
+        dialog->setChannel(Channel);
+        dialog->findChild<myPushButton*>(QStringLiteral("QBtn_Phase"))->setBtnChecked(polarity == 0);
+        strip.SetPolarityDialog(dialog.get());
+        CurProgram.channels[Channel].settings.setPhase(Byte(polarity));
+        if (dialogClosedFirst)
+            dialog.reset();
+
+        strip.UpdateRouteControls();
+        QCOMPARE(strip.findChild<myPushButton*>(QStringLiteral("QCH_B_Pharse"))->isBtnChecked(), polarity != 0);
+        if (dialogClosedFirst)
+            return;
+        QCOMPARE(dialog->findChild<myPushButton*>(QStringLiteral("QBtn_Phase"))->isBtnChecked(), polarity != 0);
+        QVERIFY(ShowsPicture(dialog->findChild<QLabel*>(QStringLiteral("label_Phase")),
+                             polarity ? "PhaseSet/Phase_Focus" : "PhaseSet/Phase_Normal"));
     }
 
     void globalPointerFollowsTheDialog()

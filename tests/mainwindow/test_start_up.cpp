@@ -28,6 +28,10 @@ private slots:
         QTest::newRow("96") << 96.0 << 1.0f;
         QTest::newRow("110") << 110.0 << 1.0f;
         QTest::newRow("120") << 120.0 << 1.15f;
+        // X11 reports a 120-dpi screen as 119.91 logical dots per inch.
+        QTest::newRow("119.91") << 119.91 << 1.15f;
+        QTest::newRow("120.4") << 120.4 << 1.15f;
+        QTest::newRow("143.6") << 143.6 << 1.25f;
         QTest::newRow("144") << 144.0 << 1.25f;
         QTest::newRow("168") << 168.0 << 1.5f;
         QTest::newRow("192") << 192.0 << 1.75f;

@@ -8,6 +8,7 @@
 #include "support/TestMain.h"
 
 #include "controls/WarningBox.h"
+#include "mainwindow/panels/CH_Map_Button.h"
 #include "mainwindow/panels/HLP_Dlg.h"
 
 #include <functional>
@@ -195,6 +196,40 @@ private slots:
         QCOMPARE(StripBox(w, 1, "QSpin_CH_Gain")->value(), c.partner.gain);
         QCOMPARE(StripButton(w, 1, "QCH_B_Mute")->isBtnChecked(), c.partner.on == 0);
         QCOMPARE(StripButton(w, 1, "QCH_B_Pharse")->isBtnChecked(), c.partner.phase != 0);
+    }
+
+    // The left/right link flag: always on for this processor; on other
+    // variants the flag as given, with the channel-type buttons locked while it is on.
+    void leftRightLinkFlag_data()
+    {
+        QTest::addColumn<int>("deviceMode");
+        QTest::addColumn<bool>("flag");
+        QTest::addColumn<bool>("lockedBefore");
+        QTest::addColumn<int>("active");
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("this processor, off") << 3 << false << false << 1 << false;
+        QTest::newRow("this processor, on: nothing locked") << 3 << true << false << 1 << false;
+        QTest::newRow("this processor leaves a lock as it is") << 3 << false << true << 1 << true;
+        QTest::newRow("other variant, on") << 1 << true << false << 1 << true;
+        QTest::newRow("other variant, off") << 1 << false << true << 0 << false;
+    }
+    void leftRightLinkFlag()
+    {
+        QFETCH(int, deviceMode);
+        QFETCH(bool, flag);
+        QFETCH(bool, lockedBefore);
+        QFETCH(int, active);
+        QFETCH(bool, locked);
+        WindowFixture fx;
+        Ormix* w = fx.Open();
+        w->SetCHMapLocked(lockedBefore);
+        RLLinkActive = Byte(1 - active);
+        DeviceMode = deviceMode;
+        w->SetRLLinkFlag(flag);
+        DeviceMode = 3;
+        QCOMPARE(int(RLLinkActive), active);
+        for (CH_OutRoute* strip : w->OutRoutes)
+            QCOMPARE(!ChildOf<CH_Map_Button>(strip, "QB_CH_TypeName")->isEnabled(), locked);
     }
 };
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "controls/SetLanguage.h"
+#include "mainwindow/panels/PolarityDialog.h"
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
 #include "model/ImageLock.h"
@@ -128,6 +129,13 @@ void CH_OutRoute::UpdateRouteControls()
     const int delay = DelayOf(routeID_);
     ui->QSpin_CH_Delay->setSpinValue(delay);
     ui->QSlider_Delay->setValue(delay, false);
+    if (polarityDlg_)
+        polarityDlg_->UpdatePhaseControls();
+}
+
+void CH_OutRoute::SetPolarityDialog(PolarityDialog* dialog)
+{
+    polarityDlg_ = dialog;
 }
 
 void CH_OutRoute::UpdateDelayUnit()
@@ -238,6 +246,12 @@ void CH_OutRoute::On_CHType_Changed()
 {
     if (routeID_ == CurOutCH)
         emit updateAllControls(true);
+}
+
+// A strip carries no phase control: a phase type has nothing to change here.
+void CH_OutRoute::On_Change_PhaseType(int mPhaseType)
+{
+    Q_UNUSED(mPhaseType);
 }
 
 void CH_OutRoute::On_SPDelay_Changed(int nDelay)

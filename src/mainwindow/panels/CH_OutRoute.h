@@ -4,9 +4,12 @@
 // button. It edits the channel's settings item of CurProgram; a gain edit also
 // moves every channel linked with this one by the same step.
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
+
+class PolarityDialog;
 
 namespace Ui {
 class CH_OutRoute;
@@ -29,6 +32,9 @@ public:
     void SetCHMapLocked(bool locked);
     void UpdateCHTypeButton();
     void ChangeLanguage();
+    // A polarity dialog of this strip's output, refreshed with the strip;
+    // the program opens none. It may close first.
+    void SetPolarityDialog(PolarityDialog* dialog);
 
 signals:
     void routeIDChanged(int channel);
@@ -50,6 +56,7 @@ private slots:
     void On_Change_GainToSlider(int m_Gain);
     void On_Change_GainToSpin(int m_Gain);
     void On_CHType_Changed();
+    void On_Change_PhaseType(int mPhaseType);
     void On_SPDelay_Changed(int nDelay);
     void On_SliderDelay_Changed(int nDelay);
 
@@ -61,6 +68,7 @@ private:
     void ApplyGainToLinked();
 
     std::unique_ptr<Ui::CH_OutRoute> ui;
+    QPointer<PolarityDialog> polarityDlg_;
     int routeID_ = 0;
     int gainDelta_ = 0;
 };

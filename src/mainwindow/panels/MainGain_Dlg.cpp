@@ -110,6 +110,17 @@ void MainGain_Dlg::SetMainGain(int volume)
         ui_->QButton_GainMute->setBtnChecked(true);
 }
 
+void MainGain_Dlg::UpdateLockState()
+{
+    bool locked = false;
+    {
+        ImageLock lock;
+        locked = CurSysData.processorLocked();
+    }
+    ui_->QCombox_DelayUint->setEnabled(!locked);
+    ui_->QLabel_DelayUint->setEnabled(!locked);
+}
+
 void MainGain_Dlg::SLOT_UpdateGainToEdit(int mGain)
 {
     SetMainGain(mGain);

@@ -27,6 +27,8 @@ public:
     void ChangeLanguage();
     // Stores a volume edit for the source in use.
     void SetMainGain(int volume);
+    // The unit box and its label are disabled while the processor reports itself locked.
+    void UpdateLockState();
 
 signals:
     void setBusyFlag();

@@ -234,6 +234,29 @@ private slots:
         QCOMPARE(DelayUnit, int(DelayUnitInch));
     }
 
+    // While the processor's lock marker reads 0x83 the unit box and its label are greyed.
+    void lockMarkerDisablesTheUnitBox_data()
+    {
+        QTest::addColumn<int>("marker");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("locked") << 0x83 << false;
+        QTest::newRow("not locked") << 0x00 << true;
+        QTest::newRow("another marker") << 0x82 << true;
+    }
+    void lockMarkerDisablesTheUnitBox()
+    {
+        QFETCH(int, marker);
+        QFETCH(bool, enabled);
+        auto* box = find<ComBoxBtn>("QCombox_DelayUint");
+        auto* label = find<QLabel>("QLabel_DelayUint");
+        box->setEnabled(!enabled);
+        label->setEnabled(!enabled);
+        CurSysData.setLockMarker(Byte(marker));
+        panel_->UpdateLockState();
+        QCOMPARE(box->isEnabled(), enabled);
+        QCOMPARE(label->isEnabled(), enabled);
+    }
+
 private:
     template <class T>
     T* find(const char* name) const
