@@ -27,6 +27,10 @@ const QStringList BuiltInNames{"标准", "低音", "古典", "爵士", "流行",
 const QStringList EnglishBuiltInNames{"standard", "bass", "classical", "jazz", "popular", "rock"};
 constexpr int ModeSaveAs = 0;
 constexpr int ModeLoad = 1;
+// Outputs 1 and 2 show 15 bands, the others 7.
+constexpr int WideOutputs = 2;
+constexpr int WideOutputBands = 15;
+constexpr int NarrowOutputBands = 7;
 
 struct ClickExpected {
     QStringList asked;
@@ -304,11 +308,15 @@ private slots:
         QFETCH(int, program);
         const ProgramBlock factory = FactoryProgram(program);
         QCOMPARE(NameOf(factory), BuiltInNames[program - 1]);
-        // Standard is flat; each other program bends the curve of every output.
-        for (const ChannelBlock& channel : factory.channels) {
-            const bool flat = std::all_of(channel.bands.cbegin(), channel.bands.cend(),
-                                          [](const EQBand& band) { return band.gain() == EQBand::FlatGain; });
-            QCOMPARE(flat, program == 1);
+        // Standard is flat; each other program bends the curve of every output
+        // in the bands the window shows, and leaves the hidden ones flat, since
+        // the processor sums them too.
+        const auto isFlat = [](const EQBand& band) { return band.gain() == EQBand::FlatGain; };
+        for (int c = 0; c < OutChannelMax; ++c) {
+            const auto& bands = factory.channels[std::size_t(c)].bands;
+            const auto hidden = bands.cbegin() + (c < WideOutputs ? WideOutputBands : NarrowOutputBands);
+            QCOMPARE(std::all_of(bands.cbegin(), hidden, isFlat), program == 1);
+            QVERIFY(std::all_of(hidden, bands.cend(), isFlat));
         }
     }
 
