@@ -1,8 +1,10 @@
 #include "dialogs/MixControl.h"
 
+#include <QLineEdit>
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
@@ -27,6 +29,7 @@ MixControl::MixControl(QWidget* parent)
     ui_->QSP_MixEdit->setSpinRange(MixLevelMin, MixLevelFull);
     ui_->QSP_MixEdit->setSpinType(SpinTypeMixLevel, true);
     connect(ui_->QSP_MixEdit, &NumSpin::spinValue_Changed, this, &MixControl::On_SPMIXEdit_Changed);
+    connect(ui_->QSP_MixEdit->findChild<QLineEdit*>(), &QLineEdit::textEdited, this, [this] { LevelTyped = true; });
 }
 
 MixControl::~MixControl()
@@ -93,8 +96,10 @@ void MixControl::Reload()
 
 void MixControl::On_SPMIXEdit_Changed(int nPos)
 {
-    // A level above full shows as full; leaving the box at what it shows keeps the byte.
-    if (nPos == std::min(LevelByte(), MixLevelFull))
+    const bool typed = std::exchange(LevelTyped, false);
+    const int level = LevelByte();
+    // A level above full shows as full; only a typed full level replaces it.
+    if (nPos == level || (!typed && level > MixLevelFull && nPos == MixLevelFull))
         return;
     WriteLevelByte(nPos);
     ui_->QSlider_Mix->setValue(nPos, false);

@@ -45,4 +45,6 @@ private:
     int CellInput = -1;
     int SavedLevel = 0;
     bool CellActive = true;
+    // The box's text was typed into since its last commit.
+    bool LevelTyped = false;
 };

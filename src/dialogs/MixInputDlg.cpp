@@ -43,8 +43,15 @@ MixInputDlg::~MixInputDlg()
 
 void MixInputDlg::BuildColumns()
 {
-    for (int i = 1; i <= MixRowCount; ++i)
-        RowLabels.append(findChild<QLabel*>(QStringLiteral("Qlabel_%1").arg(i)));
+    for (int i = 1; i <= MixRowCount; ++i) {
+        auto* label = findChild<QLabel*>(QStringLiteral("Qlabel_%1").arg(i));
+        // The skin's font grows with the scale factor, the column does not:
+        // a row name too long for it takes two lines, and every row keeps its
+        // share of the height, beside its cells.
+        label->setWordWrap(true);
+        label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+        RowLabels.append(label);
+    }
     for (int i = 0; i < OutChannelMax; ++i) {
         auto* column = new MixRouteWidget(this);
         column->SetChannel(i);

@@ -41,8 +41,12 @@ bool SamePassword(const QString& entry, const QString& password)
 
 QString ResetPassword()
 {
-    const QString stored = QSettings(SettingsOrg, SettingGroup).value(ResetPasswordKey).toString();
-    return IsWellFormedPassword(stored) ? stored : DefaultResetPassword;
+    const QSettings settings(SettingsOrg, SettingGroup);
+    if (!settings.contains(ResetPasswordKey))
+        return DefaultResetPassword;
+    // A mistyped custom password must not bring back the public default.
+    const QString stored = settings.value(ResetPasswordKey).toString();
+    return IsWellFormedPassword(stored) ? stored : QString();
 }
 
 EncryPwd_Dlg::EncryPwd_Dlg(QWidget* parent)
@@ -85,7 +89,8 @@ void EncryPwd_Dlg::on_QB_next_clicked()
         ShowMsgBox(tr("请输入6位字符~"), MsgBoxIconWarning, MsgBoxYes, NoticeCloseMs);
         return;
     }
-    if (!SamePassword(entry, ResetPassword())) {
+    const QString password = ResetPassword();
+    if (password.isEmpty() || !SamePassword(entry, password)) {
         ShowMsgBox(tr("密码错误！"), MsgBoxIconWarning, MsgBoxYes, NoticeCloseMs);
         return;
     }

@@ -5,7 +5,7 @@
 //
 // The password is a setting (SettingGroup / ResetPasswordKey): six characters
 // from A-Z, a-z and 0-9, compared case-sensitively; DefaultResetPassword when
-// the setting is absent or not of that form.
+// the setting is absent. A setting not of that form matches no entry.
 //
 // Signal for the main window, which connects it if it wants the gate's keys:
 // - setKeySwallowFlag(bool on): KeySwallowFlag is to be set (true) or cleared
@@ -22,7 +22,8 @@ inline const QString ResetPasswordKey = QStringLiteral("Reset_Password");
 inline const QString DefaultResetPassword = QStringLiteral("527391");
 constexpr int ResetPasswordLength = 6;
 
-// The reset password in force: the setting when it is well formed, else the default.
+// The reset password in force: the default while no setting is stored, the
+// setting when it is well formed, empty (matched by no entry) when it is not.
 QString ResetPassword();
 
 class EncryPwd_Dlg : public QDialog {

@@ -150,11 +150,13 @@ void NewMCUPresetDlg::DeletePresetSlot(int n)
     // A copy that could not be written leaves whatever lies at its path, which
     // is not the factory data: then nothing is loaded.
     const bool copied = CopyFactoryPreset(n) || CopyFactoryPreset(n);
+    std::array<Byte, ProgramHead::NameFieldSize> liveName{};
     {
         ImageLock lock;
         CurMCUPresetID = n;
         if (copied)
             RequestFlags.Pending = 1;
+        liveName = CurProgram.head.name;
     }
     PresetFileInfo record;
     // The loader takes the image lock itself; until the store is requested
@@ -162,10 +164,14 @@ void NewMCUPresetDlg::DeletePresetSlot(int n)
     const bool loaded = copied && record.LoadPresetFile(FactoryFilePath, SingleProgramFile, LoadIntoStoredProgram);
     {
         ImageLock lock;
-        if (loaded)
+        if (loaded) {
+            // The loader names the live program after the file; only the
+            // restored stored program takes the built-in name.
+            CurProgram.head.name = liveName;
             RequestFlags.Store = 1;
-        else if (copied)
+        } else if (copied) {
             RequestFlags.Pending = 0;
+        }
     }
     if (!loaded)
         ShowMsgBox(tr("删除场景恢复出厂数据失败！"), MsgBoxIconError, MsgBoxYes, NoticeCloseMs);

@@ -4,11 +4,14 @@
 
 #include "controls/QMsgBox.h"
 #include "controls/ShowMsgBox.h"
+#include "extras/GBKNameValidator.h"
 #include "model/ImageGlobals.h"
 #include "model/TextHelpers.h"
 
 #include <QKeySequence>
 #include <QShortcut>
+
+#include <algorithm>
 
 namespace {
 constexpr int NoticeCloseMs = 2200;
@@ -25,6 +28,7 @@ SaveDlg::SaveDlg(QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     Form->QWidget_Title_Label->hide();
     Form->QB_CloseDlg->hide();
+    Form->QEdit_Name->setValidator(new GBKNameValidator(Form->QEdit_Name));
     Form->QB_next->setShortcut(QKeySequence(Qt::Key_Enter));
     auto* returnKey = new QShortcut(QKeySequence(Qt::Key_Return), this);
     connect(returnKey, &QShortcut::activated, this, &SaveDlg::on_QB_next_clicked);
@@ -52,8 +56,13 @@ void SaveDlg::setPresetIndex(int n)
 void SaveDlg::SLOT_CheckEditLimit(const QString& str)
 {
     EditedName = CutGBKText(str, NameTextBytes);
-    // Equal text raises no further change, so this ends at once.
-    Form->QEdit_Name->setText(EditedName);
+    if (EditedName == str)
+        return;
+    // The cut takes characters off the end; the cursor stays where the typing left it.
+    QLineEdit* edit = Form->QEdit_Name;
+    const int cursor = std::min(edit->cursorPosition(), int(EditedName.size()));
+    edit->setText(EditedName);
+    edit->setCursorPosition(cursor);
 }
 
 void SaveDlg::on_QB_next_clicked()

@@ -91,6 +91,12 @@ QString FixedTextToQString(const Byte* field, int n)
     return DecodeUpToZero(bytes).trimmed();
 }
 
+bool HasGBKForm(const QString& text)
+{
+    // A surrogate without its partner is no character: the codec lets it pass.
+    return text.isValidUtf16() && GbkCodec()->canEncode(text);
+}
+
 QString CutGBKText(const QString& text, int n)
 {
     const QByteArray gbk = QStringToGBK(text);

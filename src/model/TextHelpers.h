@@ -22,6 +22,8 @@ QString GBKToQString(const QByteArray& bytes);
 // false (field untouched) when the text needs n bytes or more.
 bool SetFixedText(Byte* field, int n, const QString& text);
 QString FixedTextToQString(const Byte* field, int n);
+// Every character of the text has a GBK form (GBK would write "?" for any other).
+bool HasGBKForm(const QString& text);
 // The text cut to n GBK bytes; a two-byte character is never split.
 QString CutGBKText(const QString& text, int n);
 bool IsDirExist(const QString& path);

@@ -11,10 +11,14 @@
 #include <memory>
 
 #include "controls/NumSpin.h"
+#include "controls/SetLanguage.h"
 #include "dialogs/MixControl.h"
 #include "dialogs/MixInputDlg.h"
+#include "dialogs/MixInputs.h"
 #include "dialogs/MixRouteWidget.h"
+#include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
+#include "skin/Skin.h"
 #include "support/TestMain.h"
 
 namespace {
@@ -23,6 +27,8 @@ constexpr int SourceHighLevel = 1;
 constexpr int SourceBluetooth = 2;
 constexpr int SourceLowLevel = 3;
 constexpr int SourceDigital = 0;
+// The part of a cell its background picture covers.
+constexpr QSize CellVisibleSize(86, 35);
 
 Byte& Level(int channel, int input)
 {
@@ -43,6 +49,22 @@ bool Press(MixInputDlg& dialog, int key)
 {
     QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
     return dialog.HandleSpinKeys(&event);
+}
+
+// Selects the box's text and types over it, as after a click.
+void TypeOver(NumSpin* spin, const QString& typed)
+{
+    QLineEdit* edit = spin->findChild<QLineEdit*>();
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+}
+
+// The label's text, broken into lines as the label draws it, lies within the label.
+bool TextFits(const QLabel* label)
+{
+    const QRect room = label->contentsRect();
+    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    return room.contains(label->fontMetrics().boundingRect(room, flags, label->text()));
 }
 
 // The image with every byte but the given level compared.
@@ -73,6 +95,13 @@ private slots:
         DeviceMode = 3;
         CurSysData.setInputSource(SourceHighLevel);
         CurProgram = ProgramBlock{};
+    }
+
+    void cleanup()
+    {
+        ScaleFactor = 1.0f;
+        qApp->setStyleSheet(QString());
+        SetLanguage::instance()->setLanguage(LanguageChinese);
     }
 
     void switchClicks_data()
@@ -116,7 +145,7 @@ private slots:
         QTest::newRow("zero turns the switch off") << 30 << "0" << 0 << false;
         QTest::newRow("level from off turns it on") << 0 << "7" << 7 << true;
         QTest::newRow("same level") << 30 << "30" << 30 << true;
-        QTest::newRow("above full kept at what it shows") << 150 << "100" << 150 << true;
+        QTest::newRow("above full, full typed") << 150 << "100" << 100 << true;
         QTest::newRow("above full changed") << 150 << "99" << 99 << true;
     }
 
@@ -141,6 +170,28 @@ private slots:
         QCOMPARE(int(Level(4, 3)), level);
         QVERIFY(OnlyLevelDiffers(before, 4, 3));
         QCOMPARE(Switch(Cell(*dialog, 4, 3))->isChecked(), switchOn);
+    }
+
+    // The focus may sit in another cell's box (its switch gives it there): a
+    // click on a box still takes the keys into that box.
+    void clickedBoxTakesTheTypedLevel()
+    {
+        Level(0, 0) = 10;
+        Level(3, 2) = 20;
+        const ProgramBlock before = CurProgram;
+        auto dialog = OpenMixer();
+        QVERIFY(dialog);
+        NumSpin* earlier = Cell(*dialog, 0, 0)->Spin();
+        NumSpin* clicked = Cell(*dialog, 3, 2)->Spin();
+        earlier->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY_WITH_TIMEOUT(earlier->hasFocus(), WaitMs);
+        QTest::mouseClick(clicked->findChild<QLineEdit*>(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(clicked->hasFocus(), WaitMs);
+        TypeOver(clicked, QStringLiteral("42"));
+        QVERIFY(Press(*dialog, Qt::Key_Return));
+        QTRY_VERIFY_WITH_TIMEOUT(!clicked->hasFocus(), WaitMs);
+        QCOMPARE(int(Level(3, 2)), 42);
+        QVERIFY(OnlyLevelDiffers(before, 3, 2));
     }
 
     void walkingThroughAboveFullKeepsIt()
@@ -286,6 +337,41 @@ private slots:
         }
         QCOMPARE(Cell(*dialog, 5, 15)->isVisible(), mode == 1);
         QCOMPARE(Cell(*dialog, 5, 15)->toolTip(), mode == 1 ? labels[15] : QString());
+    }
+
+    // At the larger scale the skin's fonts grow while the dialog keeps its size.
+    void rowLabelsFitTheirColumn_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<float>("scale");
+        for (const float scale : {1.0f, 1.15f}) {
+            const QByteArray at = " at " + QByteArray::number(double(scale));
+            QTest::newRow("English, mode 3" + at) << 3 << int(LanguageEnglish) << scale;
+            QTest::newRow("English, mode 1" + at) << 1 << int(LanguageEnglish) << scale;
+            QTest::newRow("Chinese, mode 1" + at) << 1 << int(LanguageChinese) << scale;
+        }
+    }
+
+    void rowLabelsFitTheirColumn()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, language);
+        QFETCH(float, scale);
+        DeviceMode = mode;
+        ScaleFactor = scale;
+        LoadSkin(0);
+        QVERIFY(SetLanguage::instance()->setLanguage(language));
+        auto dialog = OpenMixer();
+        QVERIFY(dialog);
+        for (int i = 0; i < MixRowsInMode(mode); ++i) {
+            const QLabel* label = dialog->findChild<QLabel*>(QStringLiteral("Qlabel_%1").arg(i + 1));
+            QVERIFY2(TextFits(label), qPrintable(label->text()));
+            // Beside its row of cells.
+            const QRect cell(Cell(*dialog, 0, i)->mapTo(dialog.get(), QPoint()), CellVisibleSize);
+            const int middle = label->mapTo(dialog.get(), label->rect().center()).y();
+            QVERIFY(middle > cell.top() && middle < cell.bottom());
+        }
     }
 
     // Opened from a window, the mixer is still a window of its own.

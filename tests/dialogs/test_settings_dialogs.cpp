@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
 
 #include "controls/NumSpin.h"
 #include "controls/myPushButton.h"
@@ -19,6 +20,7 @@
 #include "dialogs/NoiseDialog.h"
 #include "model/Defaults.h"
 #include "model/ImageGlobals.h"
+#include "skin/Skin.h"
 #include "support/DetectorFrames.h"
 #include "support/FrameBytes.h"
 #include "support/TestMain.h"
@@ -26,6 +28,15 @@
 using namespace testsupport;
 
 Q_DECLARE_METATYPE(std::function<void(AdvDlg&)>)
+
+namespace {
+enum class Dialog { DefaultSource, Noise, Advanced };
+// What of a widget shows the colour: the dialog's own background, a child's
+// text, an entry box's fill or border.
+enum class Shows { Background, Text, Fill, Border };
+}
+Q_DECLARE_METATYPE(Dialog)
+Q_DECLARE_METATYPE(Shows)
 
 namespace {
 constexpr int Live = 0;
@@ -86,6 +97,27 @@ QPoint DragFrom(QWidget* window, int pressY)
     SendMouse(window, QEvent::MouseButtonRelease, press + QPoint(30, 20), Qt::LeftButton, Qt::NoButton);
     return window->pos() - start;
 }
+
+std::unique_ptr<QDialog> Open(Dialog kind)
+{
+    switch (kind) {
+    case Dialog::DefaultSource: return std::make_unique<DefaultSourceDlg>();
+    case Dialog::Noise: return std::make_unique<NoiseDialog>();
+    case Dialog::Advanced: break;
+    }
+    return std::make_unique<AdvDlg>();
+}
+
+// A point of the dialog that no child covers.
+QPoint BarePoint(const QDialog& dialog)
+{
+    return QPoint(3, dialog.height() - 3);
+}
+
+QColor PixelOf(QWidget* widget, QPoint at)
+{
+    return widget->grab().toImage().pixelColor(at);
+}
 }
 
 class TestSettingsDialogs : public QObject {
@@ -105,6 +137,52 @@ private slots:
     {
         DeviceMode = savedDeviceMode_;
         ScaleFactor = 1.0f;
+        qApp->setStyleSheet(QString());
+    }
+
+    void skinColours_data()
+    {
+        QTest::addColumn<Dialog>("dialog");
+        QTest::addColumn<QString>("widget");   // empty: the dialog
+        QTest::addColumn<Shows>("shows");
+        QTest::addColumn<QColor>("colour");
+        const QColor white(0xff, 0xff, 0xff);
+        QTest::newRow("default source background") << Dialog::DefaultSource << "" << Shows::Background << QColor(0, 0, 0);
+        QTest::newRow("default source text") << Dialog::DefaultSource << "QLabel_BootSourceText" << Shows::Text << white;
+        QTest::newRow("default source combo") << Dialog::DefaultSource << "QCombo_DefSource" << Shows::Text
+                                              << QColor(0xd9, 0xd9, 0xd9);
+        QTest::newRow("noise background") << Dialog::Noise << "" << Shows::Background << QColor(0x10, 0x10, 0x10);
+        QTest::newRow("noise label") << Dialog::Noise << "label_Noise" << Shows::Text << white;
+        QTest::newRow("noise tip") << Dialog::Noise << "labelNoiseTie" << Shows::Text << QColor(0xff, 0, 0);
+        QTest::newRow("advanced background") << Dialog::Advanced << "" << Shows::Background << QColor(0x10, 0x10, 0x10);
+        QTest::newRow("advanced title") << Dialog::Advanced << "QWidget_Title_Label" << Shows::Text
+                                        << QColor(0xa9, 0xa9, 0xa9);
+        for (const char* label : {"label_Noise", "label_Noise_2", "label_Noise_3", "label_Noise_4"})
+            QTest::addRow("advanced %s", label) << Dialog::Advanced << label << Shows::Text << white;
+        for (const char* box : {"QSpin_MainSourceDec", "QSpin_MixerStart", "QSpin_MixDelayOpen", "QSpin_noise"})
+            QTest::addRow("advanced %s text", box) << Dialog::Advanced << box << Shows::Text << white;
+        QTest::newRow("advanced box fill") << Dialog::Advanced << "QSpin_MainSourceDec" << Shows::Fill
+                                           << QColor(0x2e, 0x2e, 0x2e);
+        QTest::newRow("advanced box border") << Dialog::Advanced << "QSpin_MainSourceDec" << Shows::Border
+                                             << QColor(0x55, 0x55, 0x55);
+    }
+    void skinColours()
+    {
+        QFETCH(Dialog, dialog);
+        QFETCH(QString, widget);
+        QFETCH(Shows, shows);
+        QFETCH(QColor, colour);
+        LoadSkin(0);
+        const std::unique_ptr<QDialog> window = Open(dialog);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QWidget* child = widget.isEmpty() ? nullptr : Child<QWidget>(window.get(), qPrintable(widget));
+        switch (shows) {
+        case Shows::Background: QCOMPARE(PixelOf(window.get(), BarePoint(*window)), colour); break;
+        case Shows::Text: QCOMPARE(child->palette().color(child->foregroundRole()), colour); break;
+        case Shows::Fill: QCOMPARE(PixelOf(child, QPoint(2, 2)), colour); break;
+        case Shows::Border: QCOMPARE(PixelOf(child, QPoint(0, 0)), colour); break;
+        }
     }
 
     void defaultSourceLoadsWithoutWriting_data()

@@ -77,7 +77,15 @@ private slots:
         QTest::newRow("changed setting") << "Ab12Cd" << "Ab12Cd" << true << next << "Ab12Cd" << none << true;
         QTest::newRow("wrong case") << "Ab12Cd" << "ab12Cd" << true << next << "ab12Cd" << wrong << false;
         QTest::newRow("default after a change") << "Ab12Cd" << "527391" << true << next << "527391" << wrong << false;
-        QTest::newRow("malformed setting keeps the default") << "abc" << "527391" << true << next << "527391" << none << true;
+        // A mistyped custom password must not bring back the public default.
+        QTest::newRow("too short a setting refuses the default") << "abc" << "527391" << true << next << "527391" << wrong
+                                                                 << false;
+        QTest::newRow("too long a setting refuses the default") << "Ab12Cd9" << "527391" << true << next << "527391"
+                                                                << wrong << false;
+        QTest::newRow("too long a setting refuses its start") << "Ab12Cd9" << "Ab12Cd" << true << next << "Ab12Cd"
+                                                              << wrong << false;
+        QTest::newRow("a symbol in the setting refuses the default") << "Ab-2Cd" << "527391" << true << next << "527391"
+                                                                     << wrong << false;
         QTest::newRow("no device") << none << "527391" << false << next << "527391" << QStringLiteral("未找到设备！") << false;
     }
     void gate()

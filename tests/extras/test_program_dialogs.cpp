@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QStandardPaths>
 
@@ -26,6 +27,10 @@ const QStringList BuiltInNames{"标准", "低音", "古典", "爵士", "流行",
 const QStringList EnglishBuiltInNames{"standard", "bass", "classical", "jazz", "popular", "rock"};
 constexpr int ModeSaveAs = 0;
 constexpr int ModeLoad = 1;
+// Outputs 1 and 2 show 15 bands, the others 7.
+constexpr int WideOutputs = 2;
+constexpr int WideOutputBands = 15;
+constexpr int NarrowOutputBands = 7;
 
 struct ClickExpected {
     QStringList asked;
@@ -198,13 +203,16 @@ private slots:
         QTest::addColumn<RestoreExpected>("expected");
 
         const QStringList restored{"Pending", "Store", "DeleteSlot 6"};
+        // The built-in name goes to the restored stored program only; the live
+        // program keeps its own, or, when it came from the restored one, the
+        // name the delete gives it.
         QTest::newRow("program 6") << true << LanguageChinese << 6 << 1
-            << RestoreExpected{{DeleteQuestion(6)}, restored, "摇滚", "摇滚", "摇滚", true};
+            << RestoreExpected{{DeleteQuestion(6)}, restored, "摇滚", "摇滚", LiveName, true};
         QTest::newRow("program 6 in English") << true << LanguageEnglish << 6 << 1
             << RestoreExpected{{Asked(QStringLiteral("Do you delete the 6preset scene?"), 1, 1, 0)}, restored, "摇滚",
-                               "rock", "摇滚", true};
+                               "rock", LiveName, true};
         QTest::newRow("the current program") << true << LanguageChinese << 1 << 1
-            << RestoreExpected{{DeleteQuestion(1)}, {"Pending", "Store", "DeleteSlot 1"}, "标准", "标准", "标准", true};
+            << RestoreExpected{{DeleteQuestion(1)}, {"Pending", "Store", "DeleteSlot 1"}, "标准", "标准", "", true};
         QTest::newRow("cancelled") << true << LanguageChinese << 6 << 0
             << RestoreExpected{{DeleteQuestion(6)}, {}, "Night", "Night", LiveName, false};
         QTest::newRow("not connected") << false << LanguageChinese << 6 << 1
@@ -279,7 +287,7 @@ private slots:
             QCOMPARE(SetRequests(), (QStringList{"Pending", "Store", "DeleteSlot 4"}));
             QCOMPARE(FileBytes(path), ResourceBytes(program));
             QVERIFY(SameBytes(stored.channels, factory.channels));
-            QCOMPARE(NameOf(CurProgram), QStringLiteral("爵士"));
+            QCOMPARE(NameOf(CurProgram), LiveName);
         } else {
             // The delete still goes out; no store follows.
             QCOMPARE(f.asked, (QStringList{DeleteQuestion(program), RestoreFailed}));
@@ -300,11 +308,15 @@ private slots:
         QFETCH(int, program);
         const ProgramBlock factory = FactoryProgram(program);
         QCOMPARE(NameOf(factory), BuiltInNames[program - 1]);
-        // Standard is flat; each other program bends the curve of every output.
-        for (const ChannelBlock& channel : factory.channels) {
-            const bool flat = std::all_of(channel.bands.cbegin(), channel.bands.cend(),
-                                          [](const EQBand& band) { return band.gain() == EQBand::FlatGain; });
-            QCOMPARE(flat, program == 1);
+        // Standard is flat; each other program bends the curve of every output
+        // in the bands the window shows, and leaves the hidden ones flat, since
+        // the processor sums them too.
+        const auto isFlat = [](const EQBand& band) { return band.gain() == EQBand::FlatGain; };
+        for (int c = 0; c < OutChannelMax; ++c) {
+            const auto& bands = factory.channels[std::size_t(c)].bands;
+            const auto hidden = bands.cbegin() + (c < WideOutputs ? WideOutputBands : NarrowOutputBands);
+            QCOMPARE(std::all_of(bands.cbegin(), hidden, isFlat), program == 1);
+            QVERIFY(std::all_of(hidden, bands.cend(), isFlat));
         }
     }
 
@@ -412,6 +424,46 @@ private slots:
         QCOMPARE(buffered, accepted ? shown.trimmed() : QString());
         if (accepted)
             QCOMPARE(entry.acceptedName(), shown.trimmed());
+    }
+
+    // Keys typed at the cursor: the entry keeps the cursor where the typing
+    // left it, cut to 13 GBK bytes, and takes no character without a GBK form.
+    void nameEntryTyping_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("cursorAfter");
+        const QString full = QStringLiteral("一二三四五六A");
+        QTest::newRow("inside the name") << "Club" << 2 << "xy" << "Clxyub" << 4;
+        QTest::newRow("at the end") << "Club" << 4 << "s" << "Clubs" << 5;
+        QTest::newRow("at the start of a full name") << full << 0 << "B" << "B一二三四五六" << 1;
+        QTest::newRow("at the end of a full name") << full << 7 << "B" << full << 7;
+        QTest::newRow("a Hangul letter") << "Club" << 4 << "한" << "Club" << 4;
+        QTest::newRow("an emoji") << "Club" << 2 << "😀" << "Club" << 2;
+        QTest::newRow("among letters") << "Club" << 4 << "a한b" << "Clubab" << 6;
+    }
+    void nameEntryTyping()
+    {
+        QFETCH(QString, start);
+        QFETCH(int, cursor);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(int, cursorAfter);
+        SetFixedText(StoredProgramMirror(2)->name(), ProgramHead::NameTextWidth, start);
+        SaveDlg entry;
+        entry.setPresetIndex(2);
+        entry.show();
+        auto* edit = entry.findChild<QLineEdit*>(QStringLiteral("QEdit_Name"));
+        QCOMPARE(edit->text(), start);
+        edit->setCursorPosition(cursor);
+        for (const uint codePoint : typed.toUcs4()) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(&codePoint, 1));
+            QCoreApplication::sendEvent(edit, &press);
+        }
+        QCOMPARE(edit->text(), shown);
+        QCOMPARE(edit->cursorPosition(), cursorAfter);
     }
 
     void stripOpensOneProgramDialogAtATime_data()

@@ -76,6 +76,7 @@ private slots:
         ProgramDialogFixture f(kind, action == Action::StoreAs ? ModeSaveAs : ModeLoad);
         QVERIFY(f.Show());
         const QByteArray nameBefore = fixture_.ProcessorName(program);
+        const QByteArray liveNameBefore = fixture_.ProcessorName(0);
 
         switch (action) {
         case Action::Recall: f.Click(program); break;
@@ -117,6 +118,7 @@ private slots:
         case Action::Restore:
             QCOMPARE(program, 4);
             QCOMPARE(fixture_.ProcessorName(program), StoredName(storedName));
+            QCOMPARE(fixture_.ProcessorName(0), liveNameBefore);
             for (int c = 0; c < 6; ++c)
                 QCOMPARE(fixture_.ProcessorChannel(program, c), ChannelBytes(factory4_, c));
             break;

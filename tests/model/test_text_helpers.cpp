@@ -140,6 +140,25 @@ private slots:
         QCOMPARE(CutGBKText(text, n), cut);
     }
 
+    void hasGBKForm_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("has");
+        QTest::newRow("letters and digits") << QStringLiteral("Club 2") << true;
+        QTest::newRow("Chinese") << QString::fromUtf8("夜车一二三") << true;
+        QTest::newRow("nothing") << QString() << true;
+        QTest::newRow("Hangul") << QString::fromUtf8("한") << false;
+        QTest::newRow("an emoji") << QString::fromUtf8("😀") << false;
+        QTest::newRow("one among many") << QString::fromUtf8("Club한2") << false;
+        QTest::newRow("a lone surrogate") << QString(QChar(0xD83D)) << false;
+    }
+    void hasGBKForm()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, has);
+        QCOMPARE(HasGBKForm(text), has);
+    }
+
     void isDirExist()
     {
         QTemporaryDir dir;

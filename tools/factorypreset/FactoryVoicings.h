@@ -1,7 +1,7 @@
 #pragma once
 // The voicings of the six built-in stored programs: a gentle EQ curve each, in
-// program order. The factory-preset writer sets every output's bands from it;
-// the skin painter draws it on the program's picture.
+// program order. The factory-preset writer sets the bands each output shows
+// from it; the skin painter draws it on the program's picture.
 
 #include <array>
 #include <cmath>
