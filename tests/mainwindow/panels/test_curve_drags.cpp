@@ -52,7 +52,8 @@ private slots:
         QTest::addColumn<Target>("to");
         QTest::addColumn<Stored>("stored");
         // The plot is 195 pixels high from y 10: the top edge is +12 dB, the
-        // bottom edge (y 204) -12 dB, the drawn 0 dB line y 10 + 97.
+        // bottom edge (y 204) -12 dB, the drawn 0 dB line y 10 + 97 (+0.06 dB).
+        // The stored gain lies half a dB further from 0 dB than the pointer.
         const int top = 10;
         const int bottom = 204;
         const int zeroLine = 107;
@@ -61,13 +62,13 @@ private slots:
         QTest::newRow("band above the plot") << Band << true << Target{Own, top - 30} << Stored{720, Own, 100, 5000};
         QTest::newRow("band to the bottom edge") << Band << true << Target{Own, bottom} << Stored{480, Own, 100, 5000};
         QTest::newRow("band below the plot") << Band << true << Target{Own, bottom + 30} << Stored{480, Own, 100, 5000};
-        QTest::newRow("band onto the drawn 0 dB line") << Band << true << Target{Own, zeroLine} << Stored{600, Own, 100, 5000};
-        QTest::newRow("band one row above the 0 dB line: +3 dB") << Band << true << Target{Own, zeroLine - 24}
-                                                                 << Stored{630, Own, 100, 5000};
+        QTest::newRow("band onto the drawn 0 dB line") << Band << true << Target{Own, zeroLine} << Stored{605, Own, 100, 5000};
+        QTest::newRow("band one row above the 0 dB line: +3.5 dB") << Band << true << Target{Own, zeroLine - 24}
+                                                                   << Stored{635, Own, 100, 5000};
         QTest::newRow("graphic-EQ mode keeps the frequency") << Band << true << Target{NewPlotX, zeroLine}
-                                                             << Stored{600, Own, 100, 5000};
+                                                             << Stored{605, Own, 100, 5000};
         QTest::newRow("parametric mode (the view's start) moves it") << Band << false << Target{NewPlotX, zeroLine}
-                                                                    << Stored{600, newHz, 100, 5000};
+                                                                    << Stored{605, newHz, 100, 5000};
         QTest::newRow("high pass up to the low pass and no further") << HighPassHandle << false << Target{1100, Own}
                                                                      << Stored{Plus5dB, Own, 5000, 5000};
         QTest::newRow("high pass along the plot") << HighPassHandle << true << Target{NewPlotX, Own}
