@@ -1,5 +1,6 @@
 #include "mainwindow/panels/CCFStatic.h"
 
+#include <QHideEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -279,6 +280,7 @@ void CCFStatic::mousePressEvent(QMouseEvent* event)
     Qt::CursorShape shape;
     const int hit = HandleAt(p, &shape);
     if (hit < 0) {
+        EndDrag();
         QLabel::mousePressEvent(event);
         return;
     }
@@ -295,8 +297,30 @@ void CCFStatic::mousePressEvent(QMouseEvent* event)
 
 void CCFStatic::mouseReleaseEvent(QMouseEvent* event)
 {
-    CurFilter->DragIndex = -1;
+    EndDrag();
     QLabel::mouseReleaseEvent(event);
+}
+
+bool CCFStatic::event(QEvent* event)
+{
+    // A modal window (a message, the loading overlay) takes the mouse; the
+    // release of a drag in progress goes to it.
+    if (event->type() == QEvent::WindowBlocked)
+        EndDrag();
+    return QLabel::event(event);
+}
+
+void CCFStatic::hideEvent(QHideEvent* event)
+{
+    EndDrag();
+    QLabel::hideEvent(event);
+}
+
+void CCFStatic::EndDrag()
+{
+    CurFilter->DragIndex = -1;
+    CurFilter->QDragLow = false;
+    CurFilter->QDragHigh = false;
 }
 
 void CCFStatic::paintEvent(QPaintEvent*)

@@ -71,8 +71,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    // Also where the release will not come: a press beside every handle, a
+    // modal window that takes the mouse, the view hidden.
+    void EndDrag();
     void DrawGrid(QPainter& painter);
     void DrawCurves();
     void DrawFurtherCurves(QPainter& painter);
