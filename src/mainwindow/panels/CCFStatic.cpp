@@ -61,7 +61,7 @@ constexpr FreqLabel FreqLabels[] = {
 constexpr const char* AxisTexts[CCFStatic::AxisLabelCount] = {"+12", "+9", "+6", "+3", "0", "-3", "-6", "-9", "-12"};
 // Entry i colours output channel i; the others are spare.
 constexpr const char* ChannelColorNames[CCFStatic::ChannelColorCount] = {
-    "#11eb16", "#2fa8ff", "#ffb020", "#e056fd", "#00d0c0", "#ff6b6b", "#e39413", "#8fcb14",
+    "#f53e6f", "#837aff", "#44ff37", "#ffe021", "#8cf285", "#2ca7ff", "#e39413", "#8fcb14",
     "#23e28e", "#7143ee", "#e75f31", "#e33179", "#7c58ff", "#7c58ff", "#7c58ff", "#7c58ff",
 };
 

@@ -17,8 +17,8 @@ constexpr int Output2PeakX = 30 + 390;
 constexpr int Output3PeakX = 30 + 670;
 constexpr int PeakTop = 11;
 constexpr int PeakBottom = 25;
-const QColor Output2Color(QStringLiteral("#2fa8ff"));
-const QColor Output3Color(QStringLiteral("#ffb020"));
+const QColor Output2Color(QStringLiteral("#837aff"));
+const QColor Output3Color(QStringLiteral("#44ff37"));
 const QColor SelectedCurveColor(QStringLiteral("#11eb16"));
 constexpr int ColorTolerance = 40;
 
@@ -84,6 +84,27 @@ private slots:
         QCOMPARE(ColumnShows(picture, Output3PeakX, Output3Color, PeakTop, PeakBottom), output3Peak);
         // Output 2's peak in the selected curve's colour when output 2 is selected.
         QCOMPARE(ColumnShows(picture, Output2PeakX, SelectedCurveColor, PeakTop, PeakBottom), selectedPeak);
+    }
+
+    // Each output's curve in its own colour.
+    void furtherCurveColours_data()
+    {
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<QColor>("color");
+        const char* const colors[OutChannelMax] = {"#f53e6f", "#837aff", "#44ff37", "#ffe021", "#8cf285", "#2ca7ff"};
+        for (int c = 0; c < OutChannelMax; ++c)
+            QTest::newRow(qPrintable(QStringLiteral("output %1").arg(c + 1))) << c << QColor(QLatin1String(colors[c]));
+    }
+    void furtherCurveColours()
+    {
+        QFETCH(int, channel);
+        QFETCH(QColor, color);
+        CurProgram.channels[std::size_t(channel)].bands[Output2Band].setGain(LoudGain);
+        CurveShowFlags[std::size_t(channel)] = 1;
+        ShownView shown(channel == 0 ? 1 : 0);
+        QVERIFY(shown.exposed);
+        shown.view.SetHideBands(true);
+        QVERIFY(ColumnShows(shown.view.grab().toImage(), Output2PeakX, color, PeakTop, PeakBottom));
     }
 
     // A further curve follows its channel's data on the next paint.
