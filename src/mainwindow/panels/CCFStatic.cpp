@@ -361,7 +361,7 @@ QByteArray CCFStatic::FurtherCurvesKey() const
     if (ViewKind == KindMusic)
         add(CurProgram.music.data(), MusicBlock::Size);
     for (int i = 0; i < OutChannelMax; ++i) {
-        if (!CurveShowFlags[std::size_t(i)] || i == ViewChannel)
+        if (!CurveShowFlags[std::size_t(i)] || i == ViewChannel || IsLinkPartner(i))
             continue;
         add(&i, sizeof i);
         add(CurProgram.channels[std::size_t(i)].data(), ChannelBlock::Size);
@@ -376,17 +376,23 @@ const QImage& CCFStatic::FurtherCurvesLayer()
         FurtherPictureKey = std::move(key);
         FurtherPicture = NewLayer();
         QPainter painter(&FurtherPicture);
-        DrawFurtherCurves(painter);
+        DrawFurtherCurves(painter, false);
     }
     return FurtherPicture;
 }
 
-void CCFStatic::DrawFurtherCurves(QPainter& painter)
+bool CCFStatic::IsLinkPartner(int channel) const
+{
+    // Drags of the music block change no output channel.
+    return ViewKind != KindMusic && LinkGroupID[std::size_t(channel)] == LinkGroupID[std::size_t(ViewChannel)];
+}
+
+void CCFStatic::DrawFurtherCurves(QPainter& painter, bool partners)
 {
     painter.setClipRect(ClipRect);
     painter.setRenderHint(QPainter::Antialiasing);
     for (int i = 0; i < OutChannelMax; ++i) {
-        if (!CurveShowFlags[std::size_t(i)] || i == ViewChannel)
+        if (!CurveShowFlags[std::size_t(i)] || i == ViewChannel || IsLinkPartner(i) != partners)
             continue;
         OtherFilter->InitFilter(PlotRect, i, ViewKind);
         painter.setPen(Pen(ChannelColors[std::size_t(i)], CurveWidth));
@@ -432,6 +438,7 @@ void CCFStatic::DrawCurves()
     {
         QPainter painter(this);
         painter.drawImage(0, 0, FurtherCurvesLayer());
+        DrawFurtherCurves(painter, true);
     }
     {
         QPainter painter(this);

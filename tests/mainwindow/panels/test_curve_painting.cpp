@@ -21,6 +21,9 @@ const QColor Output2Color(QStringLiteral("#837aff"));
 const QColor Output3Color(QStringLiteral("#44ff37"));
 const QColor SelectedCurveColor(QStringLiteral("#11eb16"));
 constexpr int ColorTolerance = 40;
+// A high pass at 400 Hz keeps output 2's peak at 222 Hz near -4 dB, far
+// below output 1's.
+constexpr int PartnerHighPassHz = 400;
 
 bool Near(QRgb pixel, const QColor& color)
 {
@@ -117,6 +120,42 @@ private slots:
         CurProgram.channels[2].bands[Output3Band].setGain(LoudGain);
         shown.view.RefreshCurve(-1);
         QVERIFY(ColumnShows(shown.view.grab().toImage(), Output3PeakX, Output3Color, PeakTop, PeakBottom));
+    }
+
+    // A drag on output 1 copies the gain into its link partner, output 2:
+    // the partner's curve follows every step, the other shown curve stays,
+    // and the view shows what a new view of the same data shows.
+    void linkPartnerFollowsTheDrag()
+    {
+        LinkGroupID[1] = LinkGroupID[0];
+        CurveShowFlags[1] = 1;
+        CurveShowFlags[2] = 1;
+        CurProgram.channels[2].bands[Output3Band].setGain(LoudGain);
+        // Its own high pass keeps the partner's curve apart from output 1's.
+        CurProgram.channels[1].hlp.setHpFreq(PartnerHighPassHz);
+        ShownView shown(0);
+        QVERIFY(shown.exposed);
+        shown.view.grab();
+        const QPoint from = shown.CentreOf(Output2Band);
+        shown.Press(from);
+        for (int y = from.y() - 10; y >= PeakTop; y -= 10) {
+            shown.MoveHeld(QPoint(from.x(), y));
+            shown.view.grab();
+        }
+        shown.Release(QPoint(from.x(), PeakTop));
+        QCOMPARE(int(CurProgram.channels[1].bands[Output2Band].gain()), LoudGain);
+
+        ShownView fresh(0);
+        QVERIFY(fresh.exposed);
+        for (ShownView* view : {&shown, &fresh}) {
+            view->view.RefreshCurve(Output2Band);
+            view->view.SetHideBands(true);
+        }
+        const QImage picture = shown.view.grab().toImage();
+        QCOMPARE(picture, fresh.view.grab().toImage());
+        QVERIFY(ColumnShows(picture, Output3PeakX, Output3Color, PeakTop, PeakBottom));
+        const QRect plot = shown.view.PlotArea();
+        QVERIFY(ColumnShows(picture, Output2PeakX, Output2Color, plot.top(), plot.bottom()));
     }
 
     // The marker covers the selected point, 12 pixels larger on every side;
