@@ -7,6 +7,7 @@
 #include "eqmath/EQFilter.h"
 #include "mainwindow/panels/CardinalSpline.h"
 #include "mainwindow/panels/Circlewidget.h"
+#include "mainwindow/panels/CurveStroke.h"
 #include "model/Defaults.h"
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
@@ -396,7 +397,7 @@ void CCFStatic::DrawFurtherCurves(QPainter& painter, bool partners)
             continue;
         OtherFilter->InitFilter(PlotRect, i, ViewKind);
         painter.setPen(Pen(ChannelColors[std::size_t(i)], CurveWidth));
-        painter.drawPath(CurveToSplinePath(OtherFilter->CurvePoints, SplineTension, SplineSegments));
+        StrokeCurve(painter, CurveToSplinePath(OtherFilter->CurvePoints, SplineTension, SplineSegments), ClipRect);
     }
 }
 
@@ -446,7 +447,7 @@ void CCFStatic::DrawCurves()
         painter.setRenderHint(QPainter::Antialiasing);
         CurvePath = CurveToSplinePath(CurFilter->CurvePoints, SplineTension, SplineSegments);
         painter.setPen(Pen(CurveColor, CurveWidth));
-        painter.drawPath(CurvePath);
+        StrokeCurve(painter, CurvePath, ClipRect);
     }
     {
         // The marker stays hidden unless the selected handle is drawn: with
