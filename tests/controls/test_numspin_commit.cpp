@@ -209,8 +209,8 @@ private slots:
             QTest::keyClick(box_, Qt::Key_Up);
         } else {
             const QPointF inside(box_->rect().center());
-            QWheelEvent wheel(inside, QPointF(box_->mapToGlobal(inside.toPoint())), QPoint(), QPoint(0, notches * OneNotch),
-                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QWheelEvent wheel(inside, QPointF(box_->mapToGlobal(inside.toPoint())), QPoint(),
+                              QPoint(0, notches * OneNotch), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(box_, &wheel);
         }
         QCOMPARE(box_->text(), shown);

@@ -282,7 +282,8 @@ private slots:
                                                         "#ffe021", "#8cf285", "#2ca7ff"};
         for (int n = 1; n <= ChannelCount; ++n) {
             const QColor colour{QLatin1String(curveColours[n - 1])};
-            for (const QString& name : {QStringLiteral("CH_TypeName/CHTypeName_Sel_%1"), QStringLiteral("ChannelLine/Ch%1_Sel")}) {
+            for (const QString& name :
+                 {QStringLiteral("CH_TypeName/CHTypeName_Sel_%1"), QStringLiteral("ChannelLine/Ch%1_Sel")}) {
                 const QString path = ThemePath + name.arg(n);
                 QTest::newRow(qPrintable(path)) << path << colour;
             }

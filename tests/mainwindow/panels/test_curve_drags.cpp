@@ -43,7 +43,8 @@ class TestCurveDrags : public QObject {
     // release never comes.
     static void PressWithoutRelease(CCFStatic& view, QPoint p)
     {
-        QMouseEvent press(QEvent::MouseButtonPress, p, view.mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, p, view.mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
         QApplication::sendEvent(&view, &press);
     }
 
@@ -74,7 +75,8 @@ private slots:
         QTest::newRow("band above the plot") << Band << true << Target{Own, top - 30} << Stored{720, Own, 100, 5000};
         QTest::newRow("band to the bottom edge") << Band << true << Target{Own, bottom} << Stored{480, Own, 100, 5000};
         QTest::newRow("band below the plot") << Band << true << Target{Own, bottom + 30} << Stored{480, Own, 100, 5000};
-        QTest::newRow("band onto the drawn 0 dB line") << Band << true << Target{Own, zeroLine} << Stored{605, Own, 100, 5000};
+        QTest::newRow("band onto the drawn 0 dB line") << Band << true << Target{Own, zeroLine}
+                                                       << Stored{605, Own, 100, 5000};
         QTest::newRow("band one row above the 0 dB line: +3.5 dB") << Band << true << Target{Own, zeroLine - 24}
                                                                    << Stored{635, Own, 100, 5000};
         QTest::newRow("graphic-EQ mode keeps the frequency") << Band << true << Target{NewPlotX, zeroLine}
@@ -207,7 +209,8 @@ private slots:
         ShownView shown(Channel);
         QVERIFY(shown.exposed);
         const EQFilter& filter = shown.view.Filter();
-        PressWithoutRelease(shown.view, bandwidthHandle ? filter.QHighRects[std::size_t(handle)].center() : shown.CentreOf(handle));
+        const QPoint pressed = bandwidthHandle ? filter.QHighRects[std::size_t(handle)].center() : shown.CentreOf(handle);
+        PressWithoutRelease(shown.view, pressed);
         QCOMPARE(filter.DragIndex, handle);
         QCOMPARE(filter.QDragHigh, bandwidthHandle);
 
@@ -254,7 +257,8 @@ private slots:
         const ProgramBlock before = CurProgram;
         QSignalSpy changed(&shown.view, &CCFStatic::eqChanged);
         const QPoint to(EQFilter::PlotLeft + NewPlotX, 40);
-        QMouseEvent held(QEvent::MouseMove, to, shown.view.mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent held(QEvent::MouseMove, to, shown.view.mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(&shown.view, &held);
 
         QCOMPARE(shown.view.Filter().DragIndex, -1);
