@@ -1,6 +1,7 @@
 // The EQ curve view at the main window's size (1162 x 229) with the curves of
 // all six outputs shown: the median repaint, the median drag step (the band
-// drag's move handling and the repaint it causes, done at once) and the median response
+// drag's move handling and the repaint it causes, done at once), alone and
+// with the dragged output linked to another, and the median response
 // computation of one channel. Run it on a display (xvfb-run -a); prints its
 // figures; not a test.
 
@@ -27,6 +28,7 @@ constexpr int ViewRight = 1171;
 constexpr int ViewBottom = 520;
 constexpr int Channel = 0;
 constexpr int DraggedBand = 8;
+constexpr int LinkedPartner = 1;
 constexpr int WarmUpRuns = 20;
 constexpr int TimedRuns = 300;
 constexpr int DragReachY = 60;   // the drag sweeps the band this far up and down
@@ -110,20 +112,28 @@ int main(int argc, char** argv)
     });
     further.setGain(furtherGain);
 
-    const QRectF point = view.Filter().PointRects[DraggedBand];
-    const QPoint from((int(point.left()) + int(point.right())) / 2, (int(point.top()) + int(point.bottom())) / 2);
-    Send(&view, QEvent::MouseMove, from, Qt::NoButton);
-    Send(&view, QEvent::MouseButtonPress, from, Qt::LeftButton);
-    QApplication::processEvents();
-    // Up and down by a pixel a step, so that every step changes the gain.
-    const auto dragStep = [&](int i) {
-        const int phase = i % (2 * DragReachY);
-        const int y = from.y() - (phase < DragReachY ? phase : 2 * DragReachY - phase);
-        Send(&view, QEvent::MouseMove, QPoint(from.x(), y), Qt::LeftButton);
-        view.repaint();
+    // A press on the band's point where it stands now, then up and down by a
+    // pixel a step, so that every step changes the gain.
+    const auto dragMedianMs = [&] {
+        const QRectF point = view.Filter().PointRects[DraggedBand];
+        const QPoint from((int(point.left()) + int(point.right())) / 2, (int(point.top()) + int(point.bottom())) / 2);
+        Send(&view, QEvent::MouseMove, from, Qt::NoButton);
+        Send(&view, QEvent::MouseButtonPress, from, Qt::LeftButton);
+        QApplication::processEvents();
+        const double ms = MedianMs([&](int i) {
+            const int phase = i % (2 * DragReachY);
+            const int y = from.y() - (phase < DragReachY ? phase : 2 * DragReachY - phase);
+            Send(&view, QEvent::MouseMove, QPoint(from.x(), y), Qt::LeftButton);
+            view.repaint();
+        });
+        Send(&view, QEvent::MouseButtonRelease, from, Qt::NoButton);
+        return ms;
     };
-    const double dragMs = MedianMs(dragStep);
-    Send(&view, QEvent::MouseButtonRelease, from, Qt::NoButton);
+    const double dragMs = dragMedianMs();
+    // The same with output 2 linked to output 1: every step copies the gain
+    // into output 2, whose curve is shown too.
+    LinkGroupID[LinkedPartner] = LinkGroupID[Channel];
+    const double linkedDragMs = dragMedianMs();
 
     EQFilter filter;
     filter.InitFilter(view.PlotArea(), Channel, KindOutput);
@@ -138,6 +148,8 @@ int main(int argc, char** argv)
     std::printf("  repaint, further curves drawn anew: %.3f ms\n", rebuildMs);
     std::printf("  drag step with repaint:             %.3f ms (target below %.1f ms: %s)\n", dragMs, TargetDragStepMs,
                 dragMs < TargetDragStepMs ? "met" : "missed");
+    std::printf("  drag step, linked partner shown:    %.3f ms (target below %.1f ms: %s)\n", linkedDragMs,
+                TargetDragStepMs, linkedDragMs < TargetDragStepMs ? "met" : "missed");
     std::printf("  CalcCurve of a channel:             %.1f us\n", calcMs * 1000.0);
     return 0;
 }

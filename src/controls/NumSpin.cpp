@@ -221,6 +221,11 @@ QString NumSpin::textFromValue(int v) const
     return row->toText(Setup{rangeMin_, rangeMax_, scale_, offset_, maxDisplayValue}, v);
 }
 
+int NumSpin::valueFromText(const QString& text) const
+{
+    return textToValue(text);
+}
+
 int NumSpin::textToValue(const QString& text) const
 {
     const SpinTypeRow* row = RowOf(type_);
@@ -279,8 +284,15 @@ void NumSpin::submitValue()
         return;
     const QScopedValueRollback<bool> submitting(submitting_, true);
 
+    // A typo that leaves no number ("-16.-65dB") would read as 0: nothing is
+    // committed, and the box shows its value again.
+    const bool typed = lineEdit()->isModified();
+    if (typed && !IsOffText(text()) && !ReadsAsNumber(text())) {
+        showValue(shownValue_);
+        return;
+    }
     // A text the box built itself is not read back: in cm or inch it would move the delay by a step.
-    const int committed = lineEdit()->isModified() ? textToValue(text()) : value();
+    const int committed = typed ? textToValue(text()) : value();
     showValue(committed);
     if (committed < rangeMin_ || committed > rangeMax_)
         ShowWarningBox(tr("警告"), typeName() + tr("Pos数据错误：") + QString::number(committed));
@@ -321,6 +333,7 @@ int NumSpin::nextFreqValue() const
 void NumSpin::showValue(int value)
 {
     setValue(value);
+    shownValue_ = this->value();
     lineEdit()->setModified(false);
 }
 

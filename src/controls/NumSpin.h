@@ -38,6 +38,9 @@ public:
 
     QValidator::State validate(QString& text, int& position) const override;
     QString textFromValue(int v) const override;
+    // The toolkit's own stepping (Up, Down and the wheel where no window
+    // steps the box) reads the typed text the way a commit does.
+    int valueFromText(const QString& text) const override;
     int textToValue(const QString& text) const;
 
     void setSpinRange(int min, int max);
@@ -79,6 +82,8 @@ private:
     SharedPatternValidator* validator_;
     NumLabel* linkLabel_ = nullptr;
     int lastValue_ = 0;
+    // What the box last showed of its own: set, committed or stepped.
+    int shownValue_ = 0;
     int type_ = SpinTypeQ;
     int rangeMin_;
     int rangeMax_;

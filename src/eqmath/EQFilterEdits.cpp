@@ -45,9 +45,9 @@ bool EQFilter::DragEQPoint(int x, int y, int band)
     if (!GEQMode)
         BandFreq[i] = PosXToFreq(std::clamp(x - DragOffsetX - PlotLeft, 0, PlotW), PlotW);
 
-    // PosYToDB moves the value half a dB away from 0 dB, so truncating it
-    // rounds the pointer's gain to the nearest whole dB.
-    const double db = std::trunc(std::clamp(PosYToDB(plotY, PlotH), LowestBandDB, HighestBandDB));
+    // PosYToDB moves the value half a dB away from 0 dB: the stored gain lies
+    // that much further out than the pointer, and is never exactly 0 dB.
+    const double db = std::clamp(PosYToDB(plotY, PlotH), LowestBandDB, HighestBandDB);
     BypassShown = db == 0;
 
     const bool changed = BandFreq[i] != oldFreq || db != std::trunc(oldDB) || plotY <= 0;

@@ -23,6 +23,11 @@ CHGainSpin::CHGainSpin(QWidget* parent)
     : QSpinBox(parent)
     , validator_(new QRegularExpressionValidator(QRegularExpression(QLatin1String(TextPattern)), this))
 {
+    // The gauge is the whole box: no arrow buttons to keep room for.
+    setButtonSymbols(NoButtons);
+    setAlignment(Qt::AlignCenter);
+    // The toolkit's wheel focus would let a wheel over the box take the focus and step it.
+    setFocusPolicy(Qt::ClickFocus);
     connect(this, &QWidget::customContextMenuRequested, this, &CHGainSpin::RightButtonMenuClicked);
 }
 

@@ -211,7 +211,9 @@ bool IsInfValue(double v)
     return std::memcmp(&v, &positiveInf, sizeof v) == 0 || std::memcmp(&v, &negativeInf, sizeof v) == 0;
 }
 
-double TextToNumber(const QString& text)
+namespace {
+// The digits, points and minus signs of the text, read as a decimal number.
+double KeptNumber(const QString& text, bool* ok)
 {
     const QString numberCharacters = QStringLiteral("0123456789.-");
     QString kept;
@@ -219,9 +221,22 @@ double TextToNumber(const QString& text)
         if (numberCharacters.contains(c))
             kept.append(c);
     }
+    return kept.toDouble(ok);
+}
+}
+
+double TextToNumber(const QString& text)
+{
     bool ok = false;
-    const double value = kept.toDouble(&ok);
+    const double value = KeptNumber(text, &ok);
     return ok ? value : 0;
+}
+
+bool ReadsAsNumber(const QString& text)
+{
+    bool ok = false;
+    KeptNumber(text, &ok);
+    return ok;
 }
 
 int ClampEQFreq(int channel, int band, int hz)

@@ -36,4 +36,6 @@ double RoundToDecimals(double x, int decimals);
 bool IsNaNValue(double v);
 bool IsInfValue(double v);
 double TextToNumber(const QString& text);
+// Whether TextToNumber finds a number in the text, rather than giving 0 for none.
+bool ReadsAsNumber(const QString& text);
 int ClampEQFreq(int channel, int band, int hz);

@@ -11,12 +11,14 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <memory>
 #include <vector>
 
 namespace {
 constexpr int WaitMs = 5000;
+constexpr int OneNotch = 120;
 
 const SpinSetup Attenuation{SpinTypeMasterAttenuation, 0, 100, 1, 100, 20.0, Temp25C, QStringLiteral("%")};
 const SpinSetup Plain{SpinTypePlain, 0, 100, 0, 0, 20.0};
@@ -124,6 +126,99 @@ private slots:
         QCOMPARE(box_->value(), committed);
         QCOMPARE(box_->text(), shown);
         QVERIFY(warnings_.empty());
+    }
+
+    // A text that does not read as a number (here a click that placed the
+    // cursor in "-16.5dB" before -6 was typed) commits nothing: the box shows
+    // its value again.
+    void textThatIsNotANumberCommitsNothing_data()
+    {
+        QTest::addColumn<SpinSetup>("setup");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("cursor");   // -1: typed over the selected text
+        QTest::addColumn<QString>("typed");   // empty: the Delete key
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("-6 typed after the point of -16.5dB")
+            << ChannelVolume << 435 << 4 << "-6" << "-16.-65dB" << "-16.5dB";
+        QTest::newRow("a lone minus") << ChannelVolume << 435 << -1 << "-" << "-" << "-16.5dB";
+        QTest::newRow("everything deleted") << StripMs << 48 << -1 << "" << "" << "1.000";
+        QTest::newRow("a lone point before the suffix") << Attenuation << 60 << -1 << "." << ".%" << "40%";
+    }
+    void textThatIsNotANumberCommitsNothing()
+    {
+        QFETCH(SpinSetup, setup);
+        QFETCH(int, start);
+        QFETCH(int, cursor);
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        configure(setup);
+        box_->setSpinValue(start);
+        QSignalSpy changed(box_, &NumSpin::spinValue_Changed);
+        QSignalSpy focusOut(box_, &NumSpin::spinFocusOut);
+
+        QVERIFY(typeInto(QString()));
+        if (cursor >= 0)
+            box_->findChild<QLineEdit*>()->setCursorPosition(cursor);
+        if (typed.isEmpty())
+            QTest::keyClick(box_, Qt::Key_Delete);
+        else
+            QTest::keyClicks(box_, typed);
+        QCOMPARE(box_->text(), text);
+        QVERIFY(focus(other_));
+
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(focusOut.count(), 1);
+        QCOMPARE(box_->value(), start);
+        QCOMPARE(box_->text(), shown);
+        QVERIFY(warnings_.empty());
+    }
+
+    // Where no window steps the box, the toolkit's Up, Down and wheel step
+    // it by its single step from the value of the typed text, read in the
+    // box's unit.
+    void toolkitStepsFromTheTypedText_data()
+    {
+        QTest::addColumn<SpinSetup>("setup");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("notches");   // 0: the Up key, else wheel notches
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("committed");
+
+        QTest::newRow("attenuation, Up after 30") << Attenuation << 100 << "30" << 0 << "29%" << 71;
+        QTest::newRow("attenuation, wheel down after 30") << Attenuation << 100 << "30" << -1 << "31%" << 69;
+        QTest::newRow("channel volume, wheel up after -6") << ChannelVolume << 600 << "-6" << 1 << "-5.0dB" << 550;
+    }
+    void toolkitStepsFromTheTypedText()
+    {
+        QFETCH(SpinSetup, setup);
+        QFETCH(int, start);
+        QFETCH(QString, typed);
+        QFETCH(int, notches);
+        QFETCH(QString, shown);
+        QFETCH(int, committed);
+        configure(setup);
+        box_->setSpinValue(start);
+        QSignalSpy changed(box_, &NumSpin::spinValue_Changed);
+
+        QVERIFY(typeInto(typed));
+        if (notches == 0) {
+            QTest::keyClick(box_, Qt::Key_Up);
+        } else {
+            const QPointF inside(box_->rect().center());
+            QWheelEvent wheel(inside, QPointF(box_->mapToGlobal(inside.toPoint())), QPoint(),
+                              QPoint(0, notches * OneNotch), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(box_, &wheel);
+        }
+        QCOMPARE(box_->text(), shown);
+        QVERIFY(focus(other_));
+
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(0).toInt(), committed);
+        QCOMPARE(box_->text(), shown);
     }
 
     void refreshAfterTypingIsNotReadBack()

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -387,6 +388,45 @@ private slots:
         KeySwallowFlag = 1;
         QCOMPARE(result, used);
         QCOMPARE(int(CurSysData.mixerReduction()), attenuation);
+    }
+
+    // The attenuation box shows 100 - v: Up and Down, which no window steps
+    // here, step the toolkit's way from the typed percentage and send the
+    // stored value that matches what the box shows.
+    void advancedAttenuationStepsFromTheTypedText_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("frames");
+        QTest::newRow("Up after 30") << int(Qt::Key_Up) << QStringLiteral("29%")
+                                     << HexList(SystemWrite(SysId::Power, "00 01 00 00 02 03 47 05"));
+        QTest::newRow("Down after 30") << int(Qt::Key_Down) << QStringLiteral("31%")
+                                       << HexList(SystemWrite(SysId::Power, "00 01 00 00 02 03 45 05"));
+    }
+    void advancedAttenuationStepsFromTheTypedText()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, frames);
+        DetectorFrames detector;
+        SetSettledBaseline();
+        AdvDlg dialog;
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        NumSpin* box = Child<NumSpin>(&dialog, "QSpin_MainSourceDec");
+        QCOMPARE(box->text(), QStringLiteral("60%"));
+        box->setFocus(Qt::MouseFocusReason);
+        QLineEdit* edit = box->findChild<QLineEdit*>();
+        QTRY_COMPARE(edit->selectedText(), QStringLiteral("60"));
+
+        QTest::keyClicks(box, QStringLiteral("30"));
+        QTest::keyClick(box, Qt::Key(key));
+        QCOMPARE(box->text(), shown);
+        box->clearFocus();
+
+        QCOMPARE(box->text(), shown);
+        QCOMPARE(HexList(detector.Drain()), frames);
     }
 
     void advancedScalesItsForm()

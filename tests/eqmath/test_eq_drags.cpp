@@ -38,15 +38,16 @@ private slots:
         QTest::addColumn<int>("y");
         QTest::addColumn<int>("gainWord");
         QTest::addColumn<double>("pointTop");
-        // The pointer's gain rounded to whole dB; the point stays inside the plot.
+        // The stored gain lies half a dB further from 0 dB than the pointer,
+        // cut to a tenth toward 0; it stays within +-12 dB, the point inside the plot.
         QTest::newRow("above the plot: +12 dB") << -50 << 720 << 10.0;
         QTest::newRow("top edge") << 10 << 720 << 10.0;
         QTest::newRow("bottom edge") << 250 << 480 << 234.0;
         QTest::newRow("below the plot: -12 dB") << 400 << 480 << 234.0;
-        QTest::newRow("on the 0 dB line") << ZeroLineY << 600 << 122.0;
-        QTest::newRow("2 dB up") << ZeroLineY - 20 << 620 << 102.0;
-        QTest::newRow("1.4 dB down: -1 dB") << ZeroLineY + 14 << 590 << 132.0;
-        QTest::newRow("1.6 dB down: -2 dB") << ZeroLineY + 16 << 580 << 142.0;
+        QTest::newRow("on the 0 dB line: -0.5 dB") << ZeroLineY << 595 << 127.0;
+        QTest::newRow("2 dB up: +2.5 dB") << ZeroLineY - 20 << 625 << 97.0;
+        QTest::newRow("1.4 dB down: -1.9 dB") << ZeroLineY + 14 << 581 << 141.0;
+        QTest::newRow("1.6 dB down: -2.1 dB") << ZeroLineY + 16 << 579 << 143.0;
     }
     void bandDragStoresTheGain()
     {
@@ -61,11 +62,11 @@ private slots:
         QCOMPARE(filter.DragOffsetX, 0);
         QCOMPARE(filter.DragOffsetY, 0);
 
-        // The band starts at 0 dB: a drag onto the 0 dB line changes nothing.
-        QCOMPARE(filter.DragEQPoint(800, y, Band), gainWord != EQBand::FlatGain);
+        // The band starts at 0 dB, which no drag stores: every row is a change.
+        QVERIFY(filter.DragEQPoint(800, y, Band));
         QCOMPARE(filter.BandGain[Band], gainWord);
         QCOMPARE(int(BandOf(0).gain()), gainWord);
-        QCOMPARE(filter.BypassShown, gainWord == EQBand::FlatGain);
+        QVERIFY(!filter.BypassShown);
         // Graphic-EQ mode (the default) keeps the frequency.
         QCOMPARE(int(BandOf(0).freq()), 1000);
         // The linked output takes the gain but keeps its frequency; others stay.
@@ -86,7 +87,7 @@ private slots:
         // Pointer 2 px right of and 3 px above the centre: the centre lands on 200 Hz, 0 dB.
         QVERIFY(filter.DragEQPoint(PlotXOf200Hz + 2, ZeroLineY - 3, Band));
         QCOMPARE(int(BandOf(0).freq()), 200);
-        QCOMPARE(int(BandOf(0).gain()), 600);
+        QCOMPARE(int(BandOf(0).gain()), 595);
     }
 
     void parametricModeMovesTheFrequency_data()
@@ -116,7 +117,7 @@ private slots:
         BandOf(0).setGain(610);   // +1.0 dB
         EQFilter filter;
         filter.InitFilter(Plot, 0, KindOutput);
-        // 0.5 dB at the pointer rounds to 1 dB, the whole-dB part of the old gain.
+        // +0.5 dB at the pointer gives +1.0 dB, the whole-dB part of the old gain.
         QVERIFY(!filter.DragEQPoint(539, ZeroLineY - 5, Band));
         QCOMPARE(int(BandOf(0).gain()), 610);
     }

@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QSpontaneKeyEvent>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -47,6 +48,20 @@ bool WheelUp(QWidget* widget)
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(widget, &event);
     return event.isAccepted();
+}
+
+// A wheel notch up over the widget's middle delivered to its window as the
+// window system delivers it, so that the toolkit may first give the focus to
+// the widget under the pointer.
+void WheelOverWindow(QWidget* widget)
+{
+    QWidget* window = widget->window();
+    const QPointF inside(widget->mapTo(window, widget->rect().center()));
+    QWheelEvent event(inside, QPointF(window->mapToGlobal(inside.toPoint())), QPoint(), QPoint(0, OneNotch),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    // notify() keeps the event spontaneous, where sendEvent() would not.
+    QApplication::instance()->notify(window->windowHandle(), &event);
 }
 }
 
@@ -380,11 +395,26 @@ private slots:
 
         QVERIFY(!WheelUp(box));
         QCOMPARE(box->value(), 600);
+        WheelOverWindow(box);
+        QVERIFY(!box->hasFocus());
+        QCOMPARE(box->value(), 600);
 
         box->setFocus();
         QTRY_VERIFY(box->hasFocus());
         QVERIFY(WheelUp(box));
         QVERIFY(box->value() > 600);
+    }
+
+    // Centred, with no room kept for arrow buttons.
+    void gainBoxTextIsCentred()
+    {
+        QWidget window;
+        auto* box = makeGainBox(&window);
+        ShowActive(window, {box});
+        box->setValue(600);
+        const QLineEdit* edit = box->findChild<QLineEdit*>();
+        QCOMPARE(edit->alignment(), Qt::AlignCenter);
+        QCOMPARE(edit->geometry().center().x(), box->rect().center().x());
     }
 
 private:

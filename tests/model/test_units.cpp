@@ -292,20 +292,25 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("value");
-        QTest::newRow("with unit") << QStringLiteral("-12.5dB") << -12.5;
-        QTest::newRow("letters only") << QStringLiteral("abc") << 0.0;
-        QTest::newRow("empty") << QString() << 0.0;
-        QTest::newRow("inner space dropped") << QStringLiteral("1 2 ms") << 12.0;
-        QTest::newRow("exponent letter dropped") << QStringLiteral("1e3") << 13.0;
-        QTest::newRow("plus sign dropped") << QStringLiteral("+5") << 5.0;
-        QTest::newRow("two points") << QStringLiteral("1.2.3") << 0.0;
-        QTest::newRow("lone minus") << QStringLiteral("x-") << 0.0;
+        QTest::addColumn<bool>("number");
+        QTest::newRow("with unit") << QStringLiteral("-12.5dB") << -12.5 << true;
+        QTest::newRow("letters only") << QStringLiteral("abc") << 0.0 << false;
+        QTest::newRow("empty") << QString() << 0.0 << false;
+        QTest::newRow("inner space dropped") << QStringLiteral("1 2 ms") << 12.0 << true;
+        QTest::newRow("exponent letter dropped") << QStringLiteral("1e3") << 13.0 << true;
+        QTest::newRow("plus sign dropped") << QStringLiteral("+5") << 5.0 << true;
+        QTest::newRow("two points") << QStringLiteral("1.2.3") << 0.0 << false;
+        QTest::newRow("lone minus") << QStringLiteral("x-") << 0.0 << false;
+        QTest::newRow("minus after the point") << QStringLiteral("-16.-65dB") << 0.0 << false;
+        QTest::newRow("zero") << QStringLiteral("0.0dB") << 0.0 << true;
     }
     void textToNumber()
     {
         QFETCH(QString, text);
         QFETCH(double, value);
+        QFETCH(bool, number);
         QCOMPARE(TextToNumber(text), value);
+        QCOMPARE(ReadsAsNumber(text), number);
     }
 
     void clampEQFreq_data()

@@ -1,6 +1,7 @@
 // The compiled-in skin holds every picture the windows name, each with content, in
 // the format its name gives; the pictures the skin leaves out are not there.
 
+#include <QColor>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -194,6 +195,16 @@ bool HasContent(const QImage& image)
     return false;
 }
 
+bool HasPixelOf(const QImage& image, const QColor& colour)
+{
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x)
+            if (pixels.pixel(x, y) == colour.rgb())
+                return true;
+    return false;
+}
+
 // Pictures the skin leaves out on purpose: an absent row names the picture, or its folder.
 bool LeftOut(const QString& pathUnderRoot)
 {
@@ -259,6 +270,30 @@ private slots:
             QVERIFY2(QFileInfo::exists(path), "not stored under its exact name");
             QCOMPARE(QImageReader(path).format(), format);
         }
+    }
+
+    // The selected channel button and the lit curve toggle of an output are
+    // drawn in the colour of its curve in the curve view.
+    void channelPicturesTakeTheCurveColours_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QColor>("colour");
+        const char* const curveColours[ChannelCount] = {"#f53e6f", "#837aff", "#44ff37",
+                                                        "#ffe021", "#8cf285", "#2ca7ff"};
+        for (int n = 1; n <= ChannelCount; ++n) {
+            const QColor colour{QLatin1String(curveColours[n - 1])};
+            for (const QString& name :
+                 {QStringLiteral("CH_TypeName/CHTypeName_Sel_%1"), QStringLiteral("ChannelLine/Ch%1_Sel")}) {
+                const QString path = ThemePath + name.arg(n);
+                QTest::newRow(qPrintable(path)) << path << colour;
+            }
+        }
+    }
+    void channelPicturesTakeTheCurveColours()
+    {
+        QFETCH(QString, path);
+        QFETCH(QColor, colour);
+        QVERIFY(HasPixelOf(LoadPicture(path).toImage(), colour));
     }
 
     // Every picture the default style sheet names is there, but for those left

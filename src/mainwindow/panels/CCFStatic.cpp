@@ -1,11 +1,13 @@
 #include "mainwindow/panels/CCFStatic.h"
 
+#include <QHideEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "eqmath/EQFilter.h"
 #include "mainwindow/panels/CardinalSpline.h"
 #include "mainwindow/panels/Circlewidget.h"
+#include "mainwindow/panels/CurveStroke.h"
 #include "model/Defaults.h"
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
@@ -60,7 +62,7 @@ constexpr FreqLabel FreqLabels[] = {
 constexpr const char* AxisTexts[CCFStatic::AxisLabelCount] = {"+12", "+9", "+6", "+3", "0", "-3", "-6", "-9", "-12"};
 // Entry i colours output channel i; the others are spare.
 constexpr const char* ChannelColorNames[CCFStatic::ChannelColorCount] = {
-    "#11eb16", "#2fa8ff", "#ffb020", "#e056fd", "#00d0c0", "#ff6b6b", "#e39413", "#8fcb14",
+    "#f53e6f", "#837aff", "#44ff37", "#ffe021", "#8cf285", "#2ca7ff", "#e39413", "#8fcb14",
     "#23e28e", "#7143ee", "#e75f31", "#e33179", "#7c58ff", "#7c58ff", "#7c58ff", "#7c58ff",
 };
 
@@ -279,6 +281,7 @@ void CCFStatic::mousePressEvent(QMouseEvent* event)
     Qt::CursorShape shape;
     const int hit = HandleAt(p, &shape);
     if (hit < 0) {
+        EndDrag();
         QLabel::mousePressEvent(event);
         return;
     }
@@ -295,8 +298,30 @@ void CCFStatic::mousePressEvent(QMouseEvent* event)
 
 void CCFStatic::mouseReleaseEvent(QMouseEvent* event)
 {
-    CurFilter->DragIndex = -1;
+    EndDrag();
     QLabel::mouseReleaseEvent(event);
+}
+
+bool CCFStatic::event(QEvent* event)
+{
+    // A modal window (a message, the loading overlay) takes the mouse; the
+    // release of a drag in progress goes to it.
+    if (event->type() == QEvent::WindowBlocked)
+        EndDrag();
+    return QLabel::event(event);
+}
+
+void CCFStatic::hideEvent(QHideEvent* event)
+{
+    EndDrag();
+    QLabel::hideEvent(event);
+}
+
+void CCFStatic::EndDrag()
+{
+    CurFilter->DragIndex = -1;
+    CurFilter->QDragLow = false;
+    CurFilter->QDragHigh = false;
 }
 
 void CCFStatic::paintEvent(QPaintEvent*)
@@ -337,7 +362,7 @@ QByteArray CCFStatic::FurtherCurvesKey() const
     if (ViewKind == KindMusic)
         add(CurProgram.music.data(), MusicBlock::Size);
     for (int i = 0; i < OutChannelMax; ++i) {
-        if (!CurveShowFlags[std::size_t(i)] || i == ViewChannel)
+        if (!CurveShowFlags[std::size_t(i)] || i == ViewChannel || IsLinkPartner(i))
             continue;
         add(&i, sizeof i);
         add(CurProgram.channels[std::size_t(i)].data(), ChannelBlock::Size);
@@ -352,21 +377,27 @@ const QImage& CCFStatic::FurtherCurvesLayer()
         FurtherPictureKey = std::move(key);
         FurtherPicture = NewLayer();
         QPainter painter(&FurtherPicture);
-        DrawFurtherCurves(painter);
+        DrawFurtherCurves(painter, false);
     }
     return FurtherPicture;
 }
 
-void CCFStatic::DrawFurtherCurves(QPainter& painter)
+bool CCFStatic::IsLinkPartner(int channel) const
+{
+    // Drags of the music block change no output channel.
+    return ViewKind != KindMusic && LinkGroupID[std::size_t(channel)] == LinkGroupID[std::size_t(ViewChannel)];
+}
+
+void CCFStatic::DrawFurtherCurves(QPainter& painter, bool partners)
 {
     painter.setClipRect(ClipRect);
     painter.setRenderHint(QPainter::Antialiasing);
     for (int i = 0; i < OutChannelMax; ++i) {
-        if (!CurveShowFlags[std::size_t(i)] || i == ViewChannel)
+        if (!CurveShowFlags[std::size_t(i)] || i == ViewChannel || IsLinkPartner(i) != partners)
             continue;
         OtherFilter->InitFilter(PlotRect, i, ViewKind);
         painter.setPen(Pen(ChannelColors[std::size_t(i)], CurveWidth));
-        painter.drawPath(CurveToSplinePath(OtherFilter->CurvePoints, SplineTension, SplineSegments));
+        StrokeCurve(painter, CurveToSplinePath(OtherFilter->CurvePoints, SplineTension, SplineSegments), ClipRect);
     }
 }
 
@@ -408,6 +439,7 @@ void CCFStatic::DrawCurves()
     {
         QPainter painter(this);
         painter.drawImage(0, 0, FurtherCurvesLayer());
+        DrawFurtherCurves(painter, true);
     }
     {
         QPainter painter(this);
@@ -415,7 +447,7 @@ void CCFStatic::DrawCurves()
         painter.setRenderHint(QPainter::Antialiasing);
         CurvePath = CurveToSplinePath(CurFilter->CurvePoints, SplineTension, SplineSegments);
         painter.setPen(Pen(CurveColor, CurveWidth));
-        painter.drawPath(CurvePath);
+        StrokeCurve(painter, CurvePath, ClipRect);
     }
     {
         // The marker stays hidden unless the selected handle is drawn: with

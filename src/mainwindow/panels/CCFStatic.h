@@ -71,14 +71,23 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    // Also where the release will not come: a press beside every handle, a
+    // modal window that takes the mouse, the view hidden.
+    void EndDrag();
     void DrawGrid(QPainter& painter);
     void DrawCurves();
-    void DrawFurtherCurves(QPainter& painter);
-    // The grid and the further channels' curves do not change while the
-    // selected channel is dragged: each is drawn into a layer of its own and
-    // drawn again only when what it shows changed.
+    // The further channels' curves: those of the selected channel's link
+    // partners, which each of its drags changes too, or all the others.
+    void DrawFurtherCurves(QPainter& painter, bool partners);
+    bool IsLinkPartner(int channel) const;
+    // The grid and the curves of further channels that are no link partner do
+    // not change while the selected channel is dragged: each is drawn into a
+    // layer of its own and drawn again only when what it shows changed. The
+    // partners' curves are drawn anew on every paint.
     const QImage& GridLayer();
     const QImage& FurtherCurvesLayer();
     QByteArray FurtherCurvesKey() const;

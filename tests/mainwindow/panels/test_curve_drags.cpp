@@ -5,7 +5,10 @@
 #include "CurveViewFixture.h"
 #include "support/TestMain.h"
 
+#include <QDialog>
 #include <QSignalSpy>
+
+#include <functional>
 
 #include <limits>
 
@@ -31,9 +34,19 @@ struct Stored {
 }
 Q_DECLARE_METATYPE(Stored)
 Q_DECLARE_METATYPE(Target)
+Q_DECLARE_METATYPE(std::function<void(ShownView&)>)
 
 class TestCurveDrags : public QObject {
     Q_OBJECT
+
+    // A press that reaches the view without the toolkit's mouse state: its
+    // release never comes.
+    static void PressWithoutRelease(CCFStatic& view, QPoint p)
+    {
+        QMouseEvent press(QEvent::MouseButtonPress, p, view.mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&view, &press);
+    }
 
     static EQBand& BandOf(int band) { return CurProgram.channels[Channel].bands[std::size_t(band)]; }
     static HLPItem& Crossover() { return CurProgram.channels[Channel].hlp; }
@@ -52,7 +65,8 @@ private slots:
         QTest::addColumn<Target>("to");
         QTest::addColumn<Stored>("stored");
         // The plot is 195 pixels high from y 10: the top edge is +12 dB, the
-        // bottom edge (y 204) -12 dB, the drawn 0 dB line y 10 + 97.
+        // bottom edge (y 204) -12 dB, the drawn 0 dB line y 10 + 97 (+0.06 dB).
+        // The stored gain lies half a dB further from 0 dB than the pointer.
         const int top = 10;
         const int bottom = 204;
         const int zeroLine = 107;
@@ -61,13 +75,14 @@ private slots:
         QTest::newRow("band above the plot") << Band << true << Target{Own, top - 30} << Stored{720, Own, 100, 5000};
         QTest::newRow("band to the bottom edge") << Band << true << Target{Own, bottom} << Stored{480, Own, 100, 5000};
         QTest::newRow("band below the plot") << Band << true << Target{Own, bottom + 30} << Stored{480, Own, 100, 5000};
-        QTest::newRow("band onto the drawn 0 dB line") << Band << true << Target{Own, zeroLine} << Stored{600, Own, 100, 5000};
-        QTest::newRow("band one row above the 0 dB line: +3 dB") << Band << true << Target{Own, zeroLine - 24}
-                                                                 << Stored{630, Own, 100, 5000};
+        QTest::newRow("band onto the drawn 0 dB line") << Band << true << Target{Own, zeroLine}
+                                                       << Stored{605, Own, 100, 5000};
+        QTest::newRow("band one row above the 0 dB line: +3.5 dB") << Band << true << Target{Own, zeroLine - 24}
+                                                                   << Stored{635, Own, 100, 5000};
         QTest::newRow("graphic-EQ mode keeps the frequency") << Band << true << Target{NewPlotX, zeroLine}
-                                                             << Stored{600, Own, 100, 5000};
+                                                             << Stored{605, Own, 100, 5000};
         QTest::newRow("parametric mode (the view's start) moves it") << Band << false << Target{NewPlotX, zeroLine}
-                                                                    << Stored{600, newHz, 100, 5000};
+                                                                    << Stored{605, newHz, 100, 5000};
         QTest::newRow("high pass up to the low pass and no further") << HighPassHandle << false << Target{1100, Own}
                                                                      << Stored{Plus5dB, Own, 5000, 5000};
         QTest::newRow("high pass along the plot") << HighPassHandle << true << Target{NewPlotX, Own}
@@ -173,6 +188,80 @@ private slots:
         const ProgramBlock before = CurProgram;
         QSignalSpy changed(&shown.view, &CCFStatic::eqChanged);
         shown.Drag(QPoint(600, 190), QPoint(700, 60));
+        QCOMPARE(changed.count(), 0);
+        QVERIFY(std::equal(before.data(), before.data() + ProgramBlock::Size, CurProgram.data()));
+    }
+
+    // A press whose release never reached the view leaves no drag behind: a
+    // press on empty plot ends it, and the held move after it changes nothing.
+    void pressOnEmptyPlotEndsALostDrag_data()
+    {
+        QTest::addColumn<int>("handle");
+        QTest::addColumn<bool>("bandwidthHandle");
+        QTest::newRow("band point") << Band << false;
+        QTest::newRow("bandwidth handle") << Band << true;
+        QTest::newRow("crossover point") << HighPassHandle << false;
+    }
+    void pressOnEmptyPlotEndsALostDrag()
+    {
+        QFETCH(int, handle);
+        QFETCH(bool, bandwidthHandle);
+        ShownView shown(Channel);
+        QVERIFY(shown.exposed);
+        const EQFilter& filter = shown.view.Filter();
+        const QPoint pressed = bandwidthHandle ? filter.QHighRects[std::size_t(handle)].center() : shown.CentreOf(handle);
+        PressWithoutRelease(shown.view, pressed);
+        QCOMPARE(filter.DragIndex, handle);
+        QCOMPARE(filter.QDragHigh, bandwidthHandle);
+
+        const ProgramBlock before = CurProgram;
+        QSignalSpy changed(&shown.view, &CCFStatic::eqChanged);
+        const QPoint empty(600, 190);
+        shown.Press(empty);
+        QCOMPARE(filter.DragIndex, -1);
+        QVERIFY(!filter.QDragLow && !filter.QDragHigh);
+        shown.MoveHeld(QPoint(EQFilter::PlotLeft + NewPlotX, 40));
+        shown.Release(QPoint(EQFilter::PlotLeft + NewPlotX, 40));
+
+        QCOMPARE(changed.count(), 0);
+        QVERIFY(std::equal(before.data(), before.data() + ProgramBlock::Size, CurProgram.data()));
+        QCOMPARE(shown.view.SelectedHandle(), handle);
+    }
+
+    // The view loses the mouse in mid-drag, so that the release goes
+    // elsewhere: a move with the button held that reaches the view later
+    // drags nothing.
+    void lostMouseEndsTheDrag_data()
+    {
+        QTest::addColumn<std::function<void(ShownView&)>>("loseTheMouse");
+        QTest::newRow("a modal window opens") << std::function<void(ShownView&)>([](ShownView&) {
+            QDialog modal;
+            modal.setModal(true);
+            modal.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&modal, FixtureWaitMs));
+        });
+        QTest::newRow("the view is hidden") << std::function<void(ShownView&)>([](ShownView& shown) {
+            shown.view.hide();
+            shown.view.show();
+        });
+    }
+    void lostMouseEndsTheDrag()
+    {
+        QFETCH(std::function<void(ShownView&)>, loseTheMouse);
+        ShownView shown(Channel);
+        QVERIFY(shown.exposed);
+        PressWithoutRelease(shown.view, shown.CentreOf(Band));
+        QCOMPARE(shown.view.Filter().DragIndex, Band);
+        loseTheMouse(shown);
+
+        const ProgramBlock before = CurProgram;
+        QSignalSpy changed(&shown.view, &CCFStatic::eqChanged);
+        const QPoint to(EQFilter::PlotLeft + NewPlotX, 40);
+        QMouseEvent held(QEvent::MouseMove, to, shown.view.mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&shown.view, &held);
+
+        QCOMPARE(shown.view.Filter().DragIndex, -1);
         QCOMPARE(changed.count(), 0);
         QVERIFY(std::equal(before.data(), before.data() + ProgramBlock::Size, CurProgram.data()));
     }

@@ -17,10 +17,13 @@ constexpr int Output2PeakX = 30 + 390;
 constexpr int Output3PeakX = 30 + 670;
 constexpr int PeakTop = 11;
 constexpr int PeakBottom = 25;
-const QColor Output2Color(QStringLiteral("#2fa8ff"));
-const QColor Output3Color(QStringLiteral("#ffb020"));
+const QColor Output2Color(QStringLiteral("#837aff"));
+const QColor Output3Color(QStringLiteral("#44ff37"));
 const QColor SelectedCurveColor(QStringLiteral("#11eb16"));
 constexpr int ColorTolerance = 40;
+// A high pass at 400 Hz keeps output 2's peak at 222 Hz near -4 dB, far
+// below output 1's.
+constexpr int PartnerHighPassHz = 400;
 
 bool Near(QRgb pixel, const QColor& color)
 {
@@ -86,6 +89,27 @@ private slots:
         QCOMPARE(ColumnShows(picture, Output2PeakX, SelectedCurveColor, PeakTop, PeakBottom), selectedPeak);
     }
 
+    // Each output's curve in its own colour.
+    void furtherCurveColours_data()
+    {
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<QColor>("color");
+        const char* const colors[OutChannelMax] = {"#f53e6f", "#837aff", "#44ff37", "#ffe021", "#8cf285", "#2ca7ff"};
+        for (int c = 0; c < OutChannelMax; ++c)
+            QTest::newRow(qPrintable(QStringLiteral("output %1").arg(c + 1))) << c << QColor(QLatin1String(colors[c]));
+    }
+    void furtherCurveColours()
+    {
+        QFETCH(int, channel);
+        QFETCH(QColor, color);
+        CurProgram.channels[std::size_t(channel)].bands[Output2Band].setGain(LoudGain);
+        CurveShowFlags[std::size_t(channel)] = 1;
+        ShownView shown(channel == 0 ? 1 : 0);
+        QVERIFY(shown.exposed);
+        shown.view.SetHideBands(true);
+        QVERIFY(ColumnShows(shown.view.grab().toImage(), Output2PeakX, color, PeakTop, PeakBottom));
+    }
+
     // A further curve follows its channel's data on the next paint.
     void furtherCurveFollowsItsChannel()
     {
@@ -96,6 +120,42 @@ private slots:
         CurProgram.channels[2].bands[Output3Band].setGain(LoudGain);
         shown.view.RefreshCurve(-1);
         QVERIFY(ColumnShows(shown.view.grab().toImage(), Output3PeakX, Output3Color, PeakTop, PeakBottom));
+    }
+
+    // A drag on output 1 copies the gain into its link partner, output 2:
+    // the partner's curve follows every step, the other shown curve stays,
+    // and the view shows what a new view of the same data shows.
+    void linkPartnerFollowsTheDrag()
+    {
+        LinkGroupID[1] = LinkGroupID[0];
+        CurveShowFlags[1] = 1;
+        CurveShowFlags[2] = 1;
+        CurProgram.channels[2].bands[Output3Band].setGain(LoudGain);
+        // Its own high pass keeps the partner's curve apart from output 1's.
+        CurProgram.channels[1].hlp.setHpFreq(PartnerHighPassHz);
+        ShownView shown(0);
+        QVERIFY(shown.exposed);
+        shown.view.grab();
+        const QPoint from = shown.CentreOf(Output2Band);
+        shown.Press(from);
+        for (int y = from.y() - 10; y >= PeakTop; y -= 10) {
+            shown.MoveHeld(QPoint(from.x(), y));
+            shown.view.grab();
+        }
+        shown.Release(QPoint(from.x(), PeakTop));
+        QCOMPARE(int(CurProgram.channels[1].bands[Output2Band].gain()), LoudGain);
+
+        ShownView fresh(0);
+        QVERIFY(fresh.exposed);
+        for (ShownView* view : {&shown, &fresh}) {
+            view->view.RefreshCurve(Output2Band);
+            view->view.SetHideBands(true);
+        }
+        const QImage picture = shown.view.grab().toImage();
+        QCOMPARE(picture, fresh.view.grab().toImage());
+        QVERIFY(ColumnShows(picture, Output3PeakX, Output3Color, PeakTop, PeakBottom));
+        const QRect plot = shown.view.PlotArea();
+        QVERIFY(ColumnShows(picture, Output2PeakX, Output2Color, plot.top(), plot.bottom()));
     }
 
     // The marker covers the selected point, 12 pixels larger on every side;
