@@ -25,6 +25,11 @@ bool Ormix::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
+void Ormix::SetKeySwallowFlag(bool on)
+{
+    KeySwallowFlag = on ? 1 : 0;
+}
+
 void Ormix::BuildFocusList()
 {
     FocusList = BuildSpinFocusList(focusPanels_, VisibleEQColumns(CurOutCH), &focusLayout_);
