@@ -12,6 +12,9 @@ namespace {
 constexpr int BadgeWidth = 80;
 constexpr int BadgeHeight = 86;
 constexpr int NameHeight = 30;
+// The name keeps a pixel or two from the edges; a long one takes a smaller font down to this size.
+constexpr int NameSideMargin = 2;
+constexpr int SmallestNamePx = 6;
 constexpr int ValueX = 8;
 constexpr int UnitNameX = 48;
 constexpr int FirstLineBaseline = 50;
@@ -19,6 +22,24 @@ constexpr int SecondLineBaseline = 75;
 constexpr int MsDecimals = 3;
 constexpr int DistanceDigits = 6;
 const QColor TextColour(QStringLiteral("#fff"));
+
+// The names are written for menus, where "&&" stands for one "&".
+QString PlainName(QString name)
+{
+    return name.replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+
+// The font at the largest pixel size, down to SmallestNamePx, at which the
+// text takes no more than the width.
+QFont FittedFont(QFont font, const QString& text, int width)
+{
+    for (int px = QFontInfo(font).pixelSize(); px > SmallestNamePx; --px) {
+        if (QFontMetrics(font).horizontalAdvance(text) <= width)
+            break;
+        font.setPixelSize(px - 1);
+    }
+    return font;
+}
 }
 
 DelayArrowWidget::DelayArrowWidget(QWidget* parent)
@@ -73,8 +94,10 @@ void DelayArrowWidget::paintEvent(QPaintEvent*)
 
     painter.setPen(TextColour);
     // A type code without a name (above the last named one) shows no name.
-    const QString name = CHTypeNames.value(CurSysData.chType(channel_));
-    painter.drawText(QRect(0, 0, width(), NameHeight), Qt::AlignCenter | Qt::TextWordWrap, name);
+    const QString name = PlainName(CHTypeNames.value(CurSysData.chType(channel_)));
+    painter.setFont(FittedFont(font(), name, width() - 2 * NameSideMargin));
+    painter.drawText(QRect(0, 0, width(), NameHeight), Qt::AlignCenter, name);
+    painter.setFont(font());
 
     const auto drawLine = [&painter](int baseline, const QString& value, const QString& unit) {
         painter.drawText(ValueX, baseline, value);

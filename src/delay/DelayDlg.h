@@ -2,7 +2,9 @@
 // The delay of every output at the place of its loudspeaker on a plan of the
 // car. Each channel type has an A and a B place (a second output of the same
 // type); editing a box writes that output's delay and shifts the outputs
-// linked with it by the same amount. Deletes itself when closed.
+// linked with it by the same amount. Deletes itself when closed. Its
+// geometry keeps the design size at every scale, and so do its texts (the
+// form's style sheet): a scaled font cuts "20.000" in the 42-pixel boxes.
 
 #include "controls/WindowDrag.h"
 

@@ -2,6 +2,7 @@
 
 #include "ui_EncryPwd_Dlg.h"
 
+#include "controls/MainWindowOps.h"
 #include "controls/QMsgBox.h"
 #include "controls/ShowMsgBox.h"
 #include "controls/WindowScaling.h"
@@ -118,10 +119,12 @@ void EncryPwd_Dlg::on_QB_CloseDlg_clicked()
 
 void EncryPwd_Dlg::UpdateKeyStatus_FALSE()
 {
-    emit setKeySwallowFlag(false);
+    if (MainWnd)
+        MainWnd->SetKeySwallowFlag(false);
 }
 
 void EncryPwd_Dlg::UpdateKeyStatus_TRUE()
 {
-    emit setKeySwallowFlag(true);
+    if (MainWnd)
+        MainWnd->SetKeySwallowFlag(true);
 }

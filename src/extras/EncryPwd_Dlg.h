@@ -7,9 +7,8 @@
 // from A-Z, a-z and 0-9, compared case-sensitively; DefaultResetPassword when
 // the setting is absent. A setting not of that form matches no entry.
 //
-// Signal for the main window, which connects it if it wants the gate's keys:
-// - setKeySwallowFlag(bool on): KeySwallowFlag is to be set (true) or cleared
-//   (false); nothing emits it unless the two key-status slots are connected.
+// Its two key-status slots, which nothing connects, switch the main window's
+// (MainWnd) swallowing of stray Return, Enter and Escape presses.
 
 #include <QDialog>
 #include <QString>
@@ -31,9 +30,6 @@ class EncryPwd_Dlg : public QDialog {
 public:
     explicit EncryPwd_Dlg(QWidget* parent = nullptr);
     ~EncryPwd_Dlg() override;
-
-signals:
-    void setKeySwallowFlag(bool on);
 
 private slots:
     void on_QB_next_clicked();

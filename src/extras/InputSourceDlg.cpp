@@ -2,6 +2,7 @@
 
 #include "ui_InputSourceDlg.h"
 
+#include "controls/MainWindowOps.h"
 #include "controls/QMsgBox.h"
 #include "controls/ShowMsgBox.h"
 #include "model/GlobalConfig.h"
@@ -41,6 +42,19 @@ const QString MixerStyleSame = QStringLiteral(
     "QComboBox#QCom_MixerSource{background:transparent;color:#f00;padding-right:-10px;}");
 const QString MixerStyleOther = QStringLiteral(
     "QComboBox#QCom_MixerSource{background:transparent;color:#d9d9d9;padding-right:-10px;}");
+
+// Status replies would undo the change before the processor has it.
+void StartBusySecond()
+{
+    if (MainWnd)
+        MainWnd->SetBusyFlag();
+}
+
+void ShowNewSourceVolume()
+{
+    if (MainWnd)
+        MainWnd->UpdateMainGainPanel();
+}
 
 bool IsSourceRow(int index) { return index >= 0 && index < int(SourceRows.size()); }
 
@@ -149,7 +163,7 @@ void InputSourceDlg::SLOT_Source_Changed()
                 button->setChecked(false);
             continue;
         }
-        emit setBusyFlag();
+        StartBusySecond();
         {
             ImageLock lock;
             CurSysData.setInputSource(SourceRows[std::size_t(i)].inputCode);
@@ -157,7 +171,7 @@ void InputSourceDlg::SLOT_Source_Changed()
         // The toolkit unchecks a checked button on a click; the source stays chosen.
         if (!button->isChecked())
             button->setChecked(true);
-        emit updateGainControls();
+        ShowNewSourceVolume();
     }
 }
 
@@ -169,13 +183,13 @@ void InputSourceDlg::on_QCom_InputSource_currentIndexChanged(int index)
         if (code == CurSysData.inputSource() || languageGuard_)
             return;
     }
-    emit setBusyFlag();
+    StartBusySecond();
     {
         ImageLock lock;
         CurSysData.setInputSource(code);
     }
     UpdateMixerStyle();
-    emit updateGainControls();
+    ShowNewSourceVolume();
 }
 
 void InputSourceDlg::on_QCom_MixerSource_currentIndexChanged(int index)
@@ -186,7 +200,7 @@ void InputSourceDlg::on_QCom_MixerSource_currentIndexChanged(int index)
         if (code == CurSysData.mixerSource() || languageGuard_)
             return;
     }
-    emit setBusyFlag();
+    StartBusySecond();
     {
         ImageLock lock;
         CurSysData.setMixerSource(code);

@@ -1,13 +1,11 @@
 #pragma once
 // The input-source panel: four source buttons and two combo boxes that write
 // the input source and the mixer's source into the system data. A source
-// button is refused while the processor reports that it is locked.
+// button is refused while the processor reports that it is locked. Each
+// change asks the main window (MainWnd) for its busy second, and a new input
+// source for the master volume of that source.
 //
-// Signals for the main window, which connects them directly:
-// - setBusyFlag(): a source change is about to be stored; status replies are
-//   to be ignored for the next second.
-// - updateGainControls(): the input source changed; the master-gain panel is
-//   to show the volume of the new source.
+// Signal:
 // - updateMainGain(): declared for the main window; the panel never emits it.
 
 #include <QList>
@@ -33,8 +31,6 @@ public:
     void SetButtonMode();
 
 signals:
-    void setBusyFlag();
-    void updateGainControls();
     void updateMainGain();
 
 private slots:

@@ -30,6 +30,7 @@ MCUPreset_Load_Save_Dlg::MCUPreset_Load_Save_Dlg(QWidget* parent)
                            QString(), QString());
     }
     TakePresetButtons(buttons);
+    FitRowsToButtons();
     UpdatePresetNames();
 }
 
@@ -54,6 +55,7 @@ void MCUPreset_Load_Save_Dlg::BuildForm()
         auto* rowWidget = new QWidget(this);
         rowWidget->setObjectName(rowNames[row]);
         rowWidget->setGeometry(rows[row]);
+        rows_.append(rowWidget);
         auto* layout = new QHBoxLayout(rowWidget);
         layout->setObjectName(layoutNames[row]);
         layout->setSpacing(RowSpacing);
@@ -64,6 +66,23 @@ void MCUPreset_Load_Save_Dlg::BuildForm()
             layout->addWidget(button);
         }
     }
+}
+
+// The buttons take their pictures' size at the scale, the form its design
+// size: rows too small for three buttons grow to hold them, and the note
+// below them and the dialog grow with them.
+void MCUPreset_Load_Save_Dlg::FitRowsToButtons()
+{
+    const QSize button = PresetButtons.first()->size();
+    const QSize row(ButtonsPerRow * button.width() + (ButtonsPerRow - 1) * RowSpacing, button.height());
+    const QSize grow = row.expandedTo(FirstRowGeometry.size()) - FirstRowGeometry.size();
+    const QMargins wider(0, 0, grow.width(), grow.height());
+    rows_[0]->setGeometry(FirstRowGeometry + wider);
+    rows_[1]->setGeometry(SecondRowGeometry.translated(0, grow.height()) + wider);
+    Qlabel_MCUFile->setGeometry(NoteGeometry.translated(0, 2 * grow.height()));
+    const QSize dialog = DialogSize + QSize(grow.width(), 2 * grow.height());
+    resize(dialog);
+    setMinimumSize(dialog);
 }
 
 void MCUPreset_Load_Save_Dlg::UpdatePresetNames()

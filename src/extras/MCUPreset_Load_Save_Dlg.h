@@ -6,6 +6,7 @@
 // stored program shows checked. Only the image and the requests change; the
 // link does the transfers.
 
+#include <QList>
 #include <QString>
 
 #include "extras/ProgramDialog.h"
@@ -30,7 +31,9 @@ protected:
 
 private:
     void BuildForm();
+    void FitRowsToButtons();
 
     QLabel* Qlabel_MCUFile = nullptr;
+    QList<QWidget*> rows_;
     QString Prefix;
 };

@@ -32,11 +32,10 @@ void RadiusProgressBar::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QPixmap back = LoadPicture(ThemePath + QStringLiteral("Processbar/radius_back"));
     painter.drawPixmap(rect(), back);
-    // A zero source width would draw the whole front picture.
+    // Stretched over the bar as the back is, and shown up to the value.
     if (revealed > 0) {
-        const QPixmap front = LoadPicture(ThemePath + QStringLiteral("Processbar/radius_front"));
-        const QRect part(0, 0, revealed, height());
-        painter.drawPixmap(part, front, part);
+        painter.setClipRect(QRect(0, 0, revealed, height()));
+        painter.drawPixmap(rect(), LoadPicture(ThemePath + QStringLiteral("Processbar/radius_front")));
     }
     emit showCurPos(text);
 }

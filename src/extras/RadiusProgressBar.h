@@ -1,7 +1,7 @@
 #pragma once
-// A horizontal progress bar drawn from two skin pictures: the front picture is
-// revealed from the left up to the value. It draws no text; the percentage goes
-// out with showCurPos for the owner to show.
+// A horizontal progress bar drawn from two skin pictures, both stretched over
+// the bar: the front picture is revealed from the left up to the value. It
+// draws no text; the percentage goes out with showCurPos for the owner to show.
 
 #include <QProgressBar>
 

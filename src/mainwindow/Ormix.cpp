@@ -22,8 +22,6 @@
 #include <QScreen>
 #include <QSettings>
 
-Ormix* MainWnd = nullptr;
-
 namespace {
 const QColor White(QStringLiteral("#fff"));
 const QColor Black(QStringLiteral("#000"));

@@ -3,6 +3,7 @@
 // panels of the processor's settings, links to the processor and drives the
 // keyboard and wheel stepping of every window.
 
+#include "controls/MainWindowOps.h"
 #include "controls/WindowDrag.h"
 #include "link/UsbAccess.h"
 #include "mainwindow/FocusList.h"
@@ -40,7 +41,7 @@ namespace Ui {
 class Ormix;
 }
 
-class Ormix : public QDialog {
+class Ormix : public QDialog, public MainWindowOps {
     Q_OBJECT
 public:
     // The title row that drags the window, in design pixels.
@@ -88,7 +89,12 @@ public:
     void ConnectUsbDevice(bool silent);
     void StartUsbLink();
     void StopUsbLink();
-    void SetBusyFlag();
+
+    // What the windows below reach through MainWnd, which is this window while it lives.
+    void SetBusyFlag() override;
+    void UpdateMainGainPanel() override;
+    void SetKeySwallowFlag(bool on) override;
+
     // The file menu: its signals at construction; its complete-state entries
     // and the link's read of the stored programs while a link runs (null: none).
     void ConnectFileMenu();
@@ -210,6 +216,3 @@ private:
     // Decoded while the window is built; taken at the first paint.
     std::unique_ptr<PictureInAdvance> backgroundInAdvance_;
 };
-
-// The main window, for the windows that reach it; set once during its construction.
-extern Ormix* MainWnd;

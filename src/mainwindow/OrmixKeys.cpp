@@ -26,6 +26,11 @@ bool Ormix::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
+void Ormix::SetKeySwallowFlag(bool on)
+{
+    KeySwallowFlag = on ? 1 : 0;
+}
+
 // Each crossover panel refills its slope lists for the selected output and
 // keeps its boxes' change handlers quiet for a second while it settles.
 void Ormix::BuildFocusList()

@@ -178,6 +178,11 @@ void Ormix::RefreshShownColumns()
     }
 }
 
+void Ormix::UpdateMainGainPanel()
+{
+    MainGainPanel->UpdateGainControls();
+}
+
 void Ormix::SLOT_Update_EQMap(int mEQ_Num)
 {
     ui->QOutputEQ_Map->RefreshCurve(mEQ_Num);

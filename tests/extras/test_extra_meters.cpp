@@ -20,6 +20,8 @@ const QColor BackColour(20, 30, 200);
 const QColor FrontColour(230, 40, 40);
 const QColor PeakColour(255, 255, 255);
 const QSize BarSize(200, 20);
+// A bar that its owner made larger than its pictures.
+const QSize LargeBarSize(276, 23);
 const QSize MeterSize(10, 120);
 constexpr int TimeoutMs = 10000;
 
@@ -97,26 +99,32 @@ private slots:
 
     void progressRevealsTheFrontFromTheLeft_data()
     {
+        QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("maximum");
         QTest::addColumn<int>("value");
         QTest::addColumn<QRect>("front");
         QTest::addColumn<QString>("text");
 
-        QTest::newRow("quarter") << 100 << 25 << QRect(0, 0, 50, 20) << QStringLiteral("25.00%");
-        QTest::newRow("full") << 100 << 100 << QRect(0, 0, 200, 20) << QStringLiteral("100.00%");
-        QTest::newRow("none") << 100 << 0 << QRect() << QStringLiteral("0.00%");
-        QTest::newRow("half of 18") << 18 << 9 << QRect(0, 0, 100, 20) << QStringLiteral("50.00%");
-        QTest::newRow("zero maximum reveals none") << 0 << 5 << QRect() << QStringLiteral("0.00%");
+        QTest::newRow("quarter") << BarSize << 100 << 25 << QRect(0, 0, 50, 20) << QStringLiteral("25.00%");
+        QTest::newRow("full") << BarSize << 100 << 100 << QRect(0, 0, 200, 20) << QStringLiteral("100.00%");
+        QTest::newRow("none") << BarSize << 100 << 0 << QRect() << QStringLiteral("0.00%");
+        QTest::newRow("half of 18") << BarSize << 18 << 9 << QRect(0, 0, 100, 20) << QStringLiteral("50.00%");
+        QTest::newRow("zero maximum reveals none") << BarSize << 0 << 5 << QRect() << QStringLiteral("0.00%");
+        QTest::newRow("larger than its pictures, 90%") << LargeBarSize << 100 << 90 << QRect(0, 0, 248, 23)
+                                                       << QStringLiteral("90.00%");
+        QTest::newRow("larger than its pictures, full") << LargeBarSize << 100 << 100 << QRect(0, 0, 276, 23)
+                                                        << QStringLiteral("100.00%");
     }
 
     void progressRevealsTheFrontFromTheLeft()
     {
+        QFETCH(QSize, size);
         QFETCH(int, maximum);
         QFETCH(int, value);
         QFETCH(QRect, front);
         QFETCH(QString, text);
         RadiusProgressBar bar(nullptr);
-        bar.resize(BarSize);
+        bar.resize(size);
         bar.setMaxRange(maximum);
         bar.setPersent(value);
         QSignalSpy shown(&bar, &RadiusProgressBar::showCurPos);
@@ -124,7 +132,8 @@ private slots:
         const QImage image = Render(bar);
 
         QCOMPARE(BoundsOfColour(image, FrontColour), front);
-        QCOMPARE(image.pixelColor(199, 10), front.width() == 200 ? FrontColour : BackColour);
+        const int last = size.width() - 1;
+        QCOMPARE(image.pixelColor(last, size.height() / 2), front.width() == size.width() ? FrontColour : BackColour);
         QVERIFY(!shown.isEmpty());
         QCOMPARE(shown.last().first().toString(), text);
     }

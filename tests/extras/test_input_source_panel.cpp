@@ -1,7 +1,9 @@
 // The input-source panel: its source buttons and combo boxes write the input
 // source (system item 2) and the mixer's source (item 8) that the change
-// detector sends; a locked processor refuses a source button; a refresh shows
-// the system data, whatever codes it holds, and writes nothing.
+// detector sends, and call the main window for the busy second and, for a new
+// input source, the master-volume refresh; a locked processor refuses a
+// source button; a refresh shows the system data, whatever codes it holds,
+// and writes nothing.
 
 #include "controls/ComBoxBtn.h"
 #include "controls/ShowMsgBox.h"
@@ -11,11 +13,11 @@
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
 #include "support/DetectorFrames.h"
+#include "support/FakeMainWindow.h"
 #include "support/FrameBytes.h"
 #include "support/TestMain.h"
 
 #include <QPushButton>
-#include <QSignalSpy>
 
 #include <cstring>
 #include <functional>
@@ -107,8 +109,8 @@ private slots:
         QTest::addColumn<PanelEdit>("edit");
         QTest::addColumn<QStringList>("frames");
         QTest::addColumn<QStringList>("checked");
-        QTest::addColumn<int>("busy");          // setBusyFlag emitted
-        QTest::addColumn<int>("gainShown");     // updateGainControls emitted
+        QTest::addColumn<int>("busy");          // the main window's busy second asked for
+        QTest::addColumn<int>("gainShown");     // the main window's master-volume refresh asked for
         QTest::addColumn<QStringList>("messages");
 
         const QStringList none;
@@ -154,15 +156,27 @@ private slots:
 
         InputSourceDlg panel;
         panel.UpdateSourceControls();
-        QSignalSpy busySpy(&panel, &InputSourceDlg::setBusyFlag);
-        QSignalSpy gainSpy(&panel, &InputSourceDlg::updateGainControls);
+        FakeMainWindow mainWindow;
         panel.show();
         edit(&panel);
         QCOMPARE(HexList(detector.Drain()), frames);
         QCOMPARE(CheckedButtons(&panel), checked);
-        QCOMPARE(busySpy.count(), busy);
-        QCOMPARE(gainSpy.count(), gainShown);
+        QCOMPARE(mainWindow.busy, busy);
+        QCOMPARE(mainWindow.gainShown, gainShown);
         QCOMPARE(messages_, messages);
+    }
+
+    // As in the tool before its main window is built, or in a program without one.
+    void withoutMainWindowTheSourceIsStillWritten()
+    {
+        QCOMPARE(MainWnd, nullptr);
+        DetectorFrames detector;
+        DetectorFrames::SettleImage();
+        InputSourceDlg panel;
+        panel.UpdateSourceControls();
+        panel.show();
+        ClickButton("QBtn_BLE")(&panel);
+        QCOMPARE(HexList(detector.Drain()), QStringList{SystemWrite(SysId::Input, "02 00 3C 30 3C 3C 3C 3C")});
     }
 
     void refreshShowsAndWritesNothing_data()

@@ -1,13 +1,15 @@
 // The password gate before the factory reset: only the reset password in
 // force, typed exactly, while a processor is connected, requests the reset
 // and ends the dialog accepted; every other entry is refused with its message
-// and the dialog stays open.
+// and the dialog stays open. Its two key-status slots switch the main
+// window's swallowing of stray Return, Enter and Escape presses.
 
 #include "controls/ShowMsgBox.h"
 #include "extras/EncryPwd_Dlg.h"
 #include "link/RequestFlags.h"
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
+#include "support/FakeMainWindow.h"
 #include "support/TestMain.h"
 
 #include <QLineEdit>
@@ -127,6 +129,23 @@ private slots:
         QCOMPARE(shown_[0].icon, WarningIcon);
         QCOMPARE(shown_[0].layout, YesLayout);
         QCOMPARE(shown_[0].closeMs, NoticeMs);
+    }
+
+    void keyStatusSlotsSwitchTheMainWindowsSwallowing_data()
+    {
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<bool>("swallow");
+        QTest::newRow("UpdateKeyStatus_FALSE") << "UpdateKeyStatus_FALSE" << false;
+        QTest::newRow("UpdateKeyStatus_TRUE") << "UpdateKeyStatus_TRUE" << true;
+    }
+    void keyStatusSlotsSwitchTheMainWindowsSwallowing()
+    {
+        QFETCH(QString, slot);
+        QFETCH(bool, swallow);
+        testsupport::FakeMainWindow mainWindow;
+        EncryPwd_Dlg dialog;
+        QVERIFY(QMetaObject::invokeMethod(&dialog, qPrintable(slot)));
+        QCOMPARE(mainWindow.keySwallow, QList<bool>{swallow});
     }
 
     void entryIsHiddenAndCancelCloses()

@@ -7,6 +7,7 @@
 #include "controls/SetLanguage.h"
 #include "extras/FactoryProgramFile.h"
 #include "extras/MCUPresetDlg.h"
+#include "extras/ProgramSteps.h"
 #include "model/GlobalConfig.h"
 #include "support/ProgramImage.h"
 #include "support/TestMain.h"
@@ -514,6 +515,35 @@ private slots:
         QVERIFY(SetRequests().isEmpty());
         QVERIFY(SameBytes(*StoredProgramMirror(2), storedBefore));
         QCOMPARE(NameOf(CurProgram), LiveName);
+    }
+
+    // The program buttons take their pictures' size at the scale; the dialog's
+    // rows, laid out in design pixels, hold them side by side.
+    void rowsHoldTheirButtons_data()
+    {
+        QTest::addColumn<float>("scale");
+        QTest::newRow("1.0") << 1.0f;
+        QTest::newRow("1.15") << 1.15f;
+        QTest::newRow("1.75") << 1.75f;
+    }
+    void rowsHoldTheirButtons()
+    {
+        QFETCH(float, scale);
+        ScaleFactor = scale;
+        MCUPreset_Load_Save_Dlg dialog;
+        ScaleFactor = 1.0f;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QRect previous;
+        for (int n = 1; n <= StoredProgramCount; ++n) {
+            auto* button = dialog.findChild<myPushButton*>(QStringLiteral("QB_UserID%1").arg(n));
+            QWidget* row = button->parentWidget();
+            const QRect place(button->mapTo(&dialog, QPoint()), button->size());
+            QVERIFY2(row->rect().contains(button->geometry()), qPrintable(button->objectName()));
+            QVERIFY2(dialog.rect().contains(place), qPrintable(button->objectName()));
+            QVERIFY2(!place.intersects(previous), qPrintable(button->objectName()));
+            previous = place;
+        }
     }
 
     void compactLayoutRestoresNothing()

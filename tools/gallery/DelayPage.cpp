@@ -1,10 +1,12 @@
 // The delay dialog over its car plan and the one-row delay form, both working
 // against an edited image: two front-left tweeters (one on the B place), the
 // front woofers, a subwoofer, outputs 1 and 2 linked and output 1 selected.
+// Linked to a processor, the outputs' types and delays are the processor's.
 
 #include <QLabel>
 
 #include "GalleryRegistry.h"
+#include "GallerySession.h"
 #include "delay/DelayButton.h"
 #include "delay/DelayDlg.h"
 #include "delay/DelayForm.h"
@@ -36,16 +38,19 @@ constexpr QRect SampleButtonGeometry{400, 12, 64, 22};
 
 void FillImage()
 {
-    InitDefaultData();
+    if (!GalleryLinked()) {
+        InitDefaultData();
+        for (int c = 0; c < OutChannelMax; ++c) {
+            const OutputImage& out = Image[std::size_t(c)];
+            CurSysData.setChType(c, Byte(out.type));
+            CurProgram.channels[std::size_t(c)].settings.setDelay(std::uint16_t(out.delay));
+        }
+    }
     InitCHTypeNames();
     DelayUnit = DelayUnitMs;
     CurOutCH = 0;
-    for (int c = 0; c < OutChannelMax; ++c) {
-        const OutputImage& out = Image[std::size_t(c)];
-        CurSysData.setChType(c, Byte(out.type));
-        CurProgram.channels[std::size_t(c)].settings.setDelay(std::uint16_t(out.delay));
-        LinkGroupID[std::size_t(c)] = out.group;
-    }
+    for (int c = 0; c < OutChannelMax; ++c)
+        LinkGroupID[std::size_t(c)] = Image[std::size_t(c)].group;
 }
 
 QWidget* BuildDelayDialog()
@@ -73,8 +78,8 @@ QWidget* BuildDelayForm()
 
 const GalleryPageRegistration delayDialogPage({QStringLiteral("delaydialog"),
                                                QStringLiteral("the delay dialog with output 1 selected and linked"),
-                                               BuildDelayDialog});
+                                               BuildDelayDialog, PageLink::Sends});
 const GalleryPageRegistration delayFormPage({QStringLiteral("delayform"),
                                              QStringLiteral("the delay form of output 1 and a delay value box"),
-                                             BuildDelayForm});
+                                             BuildDelayForm, PageLink::Sends});
 }

@@ -1,5 +1,6 @@
-// The speaker-position view working against the image, with the delays of
-// outputs 1 to 4 shown beside it as the view writes them.
+// The speaker-position view working against the image (a linked processor's
+// too), with the delays of outputs 1 to 4 shown beside it as the view writes
+// them.
 
 #include <QLabel>
 
@@ -44,5 +45,5 @@ QWidget* BuildDragDelay()
 
 const GalleryPageRegistration dragDelayPage({QStringLiteral("dragdelay"),
                                              QStringLiteral("the speaker-position view over the cabin"),
-                                             BuildDragDelay});
+                                             BuildDragDelay, PageLink::Sends});
 }

@@ -1,10 +1,11 @@
 // The polarity dialog, the factory-reset password gate and the input-source
 // panel, working against the image: output 3 inverted, the low-level input
-// in use and mixed with itself.
+// in use and mixed with itself; linked to a processor, the processor's.
 
 #include <QWidget>
 
 #include "GalleryRegistry.h"
+#include "GallerySession.h"
 #include "controls/WindowScaling.h"
 #include "extras/EncryPwd_Dlg.h"
 #include "extras/InputSourceDlg.h"
@@ -21,6 +22,8 @@ constexpr Byte LowLevelSource = 3;
 
 void FillImage()
 {
+    if (GalleryLinked())
+        return;
     InitDefaultData();
     CurProgram.channels[ShownChannel].settings.setPhase(Inverted);
     CurSysData.setInputSource(LowLevelSource);
@@ -63,5 +66,5 @@ QWidget* BuildExtrasDialogs()
 
 const GalleryPageRegistration extrasDialogsPage({QStringLiteral("extrasdialogs"),
                                                  QStringLiteral("the polarity dialog, the password gate and the input-source panel"),
-                                                 BuildExtrasDialogs});
+                                                 BuildExtrasDialogs, PageLink::Sends});
 }

@@ -26,3 +26,14 @@ const GalleryPage* FindGalleryPage(const QString& name)
     }
     return nullptr;
 }
+
+QStringList SendingGalleryPages()
+{
+    QStringList names;
+    for (const GalleryPage& page : Pages()) {
+        if (page.link == PageLink::Sends)
+            names << page.name;
+    }
+    names.sort();
+    return names;
+}

@@ -3,11 +3,13 @@
 // bands and crossover set, a muted and an inverted output, the master volume
 // turned down, a named live program, stored program 2 current and two
 // further curves shown. No processor is attached: the page sets the state a
-// finished read leaves.
+// finished read leaves, on the gallery's own main window, which is also the
+// application's key and wheel filter.
 
 #include <QString>
 
 #include "GalleryRegistry.h"
+#include "GallerySession.h"
 #include "controls/myPushButton.h"
 #include "mainwindow/Ormix.h"
 #include "mainwindow/panels/Channel_LineDlg.h"
@@ -92,7 +94,7 @@ void LinkPair(Ormix* window, const char* button, int left, int group)
 QWidget* BuildMainWindow()
 {
     FillImage();
-    auto* window = new Ormix;
+    Ormix* window = GalleryMainWindow();
     // In the text codec the window's file menu has chosen, as a name read from the processor.
     SetFixedText(CurProgram.name(), ProgramHead::NameTextWidth, SampleProgramName());
     // What a link and its first full read do to the window.

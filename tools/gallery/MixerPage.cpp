@@ -1,15 +1,19 @@
 // The mixer filled from a program whose levels differ from cell to cell, with
-// the high-level inputs as the source; one level is above full.
+// the high-level inputs as the source; one level is above full. Linked to a
+// processor, the levels and the source are the processor's. The main window
+// serves its boxes' keys and wheel, as while it runs from there.
 
 #include "GalleryRegistry.h"
+#include "GallerySession.h"
 #include "dialogs/MixInputDlg.h"
+#include "mainwindow/Ormix.h"
 #include "model/ImageGlobals.h"
 
 namespace {
 constexpr Byte SourceHighLevel = 1;
 constexpr Byte AboveFullLevel = 130;
 
-QWidget* BuildMixer()
+void FillImage()
 {
     CurSysData.setInputSource(SourceHighLevel);
     for (int ch = 0; ch < OutChannelMax; ++ch) {
@@ -18,10 +22,19 @@ QWidget* BuildMixer()
             levels[std::size_t(in)] = Byte((ch + in) % 3 == 0 ? 0 : (17 * ch + 23 * in) % 101);
     }
     CurProgram.channels[1].mixLevel[2] = AboveFullLevel;
-    return new MixInputDlg;
+}
+
+QWidget* BuildMixer()
+{
+    if (!GalleryLinked())
+        FillImage();
+    auto* mixer = new MixInputDlg;
+    if (Ormix* window = GalleryMainWindow())
+        window->MixerDlg = mixer;
+    return mixer;
 }
 
 const GalleryPageRegistration mixerPage({QStringLiteral("mixer"),
                                          QStringLiteral("the mixer with the high-level inputs as source"),
-                                         BuildMixer});
+                                         BuildMixer, PageLink::Sends});
 }

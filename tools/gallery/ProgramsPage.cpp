@@ -2,9 +2,12 @@
 // names (one of them none, two the built-in ones) and whose current program is
 // 2, as while linked: the strip, the program dialog and the built-in program
 // dialog in load mode, and the name entry of a store-as. Clicks work on the
-// image; no link runs, so the requests they set stay.
+// image; no link runs, so the requests they set stay. Linked to a processor,
+// the names and the current program are the processor's, and the requests
+// are served.
 
 #include "GalleryRegistry.h"
+#include "GallerySession.h"
 #include "GallerySheet.h"
 #include "extras/MCUPresetDlg.h"
 #include "extras/MCUPreset_Load_Save_Dlg.h"
@@ -26,9 +29,11 @@ const QStringList SampleNames{"标准", "Club Night", "", "爵士", "晚间 Pop"
 
 void FillImage()
 {
-    InitDefaultData();
     // Names travel as GBK, as once a preset file was read.
     SetLocaleTextCodec("GBK");
+    if (GalleryLinked())
+        return;
+    InitDefaultData();
     UsbLinked = true;
     for (int n = 1; n <= SampleNames.size(); ++n)
         SetFixedText(StoredProgramMirror(n)->name(), ProgramHead::NameTextWidth, SampleNames[n - 1]);
@@ -66,5 +71,5 @@ QWidget* BuildPrograms()
 
 const GalleryPageRegistration programsPage({QStringLiteral("programs"),
                                             QStringLiteral("the stored-program strip, program dialog and built-in program dialog"),
-                                            BuildPrograms});
+                                            BuildPrograms, PageLink::Sends});
 }

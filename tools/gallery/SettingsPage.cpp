@@ -1,8 +1,10 @@
-// The three settings dialogs side by side, each loaded from the current system data.
+// The three settings dialogs side by side, each loaded from the current system
+// data: a sample default source, or a linked processor's.
 
 #include <QWidget>
 
 #include "GalleryRegistry.h"
+#include "GallerySession.h"
 #include "dialogs/AdvDlg.h"
 #include "dialogs/DefaultSourceDlg.h"
 #include "dialogs/NoiseDialog.h"
@@ -29,7 +31,8 @@ QWidget* BuildSettings()
     page->setWindowTitle(QStringLiteral("Tavrik settings dialogs"));
     page->setObjectName(QStringLiteral("SettingsPage"));
     page->setStyleSheet(QStringLiteral("QWidget#SettingsPage { background: #16191c; }"));
-    CurSysData.setDefaultSource(SampleDefaultSource);
+    if (!GalleryLinked())
+        CurSysData.setDefaultSource(SampleDefaultSource);
     int x = PageMargin;
     int height = 0;
     for (QDialog* dialog : {static_cast<QDialog*>(new DefaultSourceDlg), static_cast<QDialog*>(new NoiseDialog),
@@ -43,5 +46,5 @@ QWidget* BuildSettings()
 
 const GalleryPageRegistration settingsPage({QStringLiteral("settings"),
                                             QStringLiteral("the default-source, noise-gate and advanced dialogs"),
-                                            BuildSettings});
+                                            BuildSettings, PageLink::Sends});
 }

@@ -1,9 +1,10 @@
 // tavrik-gallery: shows one control sheet or window of the tool by name, at a
-// scale factor and in a language, and can save a screenshot of it.
+// scale factor and in a language, and can save a screenshot of it. Its
+// windows run as in the tool: under the main window's key and wheel filter,
+// linked to a processor when asked, and in a home of the gallery's own.
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFont>
 #include <QPixmap>
 #include <QTextStream>
 #include <QWidget>
@@ -11,17 +12,22 @@
 #include <cstdio>
 
 #include "GalleryRegistry.h"
-#include "controls/SetLanguage.h"
-#include "skin/Skin.h"
-#include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "GallerySession.h"
 
 namespace {
 void ListPages()
 {
     QTextStream out(stdout);
     for (const GalleryPage& page : GalleryPages())
-        out << page.name << "\t" << page.description << "\n";
+        out << page.name << "\t" << page.description << (page.link == PageLink::Sends ? " (sends)" : "") << "\n";
+}
+
+QString Description()
+{
+    return QStringLiteral(
+               "Shows a control sheet or window of Tavrik by name.\n\n"
+               "The windows of these pages send to a processor when the gallery is linked (--sim): %1.")
+        .arg(SendingGalleryPages().join(QStringLiteral(", ")));
 }
 }
 
@@ -30,7 +36,7 @@ int main(int argc, char** argv)
     QApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
     QApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Shows a control sheet or window of Tavrik by name."));
+    parser.setApplicationDescription(Description());
     parser.addHelpOption();
     const QCommandLineOption scaleOption(QStringLiteral("scale"), QStringLiteral("Scale factor (1.0)."),
                                          QStringLiteral("factor"), QStringLiteral("1.0"));
@@ -39,7 +45,17 @@ int main(int argc, char** argv)
     const QCommandLineOption shotOption(QStringLiteral("shot"), QStringLiteral("Save a screenshot and quit."),
                                         QStringLiteral("png"));
     const QCommandLineOption listOption(QStringLiteral("list"), QStringLiteral("List the pages."));
-    parser.addOptions({scaleOption, langOption, shotOption, listOption});
+    const QCommandLineOption simOption(
+        QStringLiteral("sim"),
+        QStringLiteral("Link to a processor on the virtual bus (tavrik-sim) before the page is built, as the "
+                       "tool's main window does; the page then shows what the processor holds. Only for the "
+                       "pages that send."));
+    const QCommandLineOption homeOption(
+        QStringLiteral("home"),
+        QStringLiteral("Work in this folder (settings, documents). Without it the gallery works in a temporary "
+                       "folder, removed at the end, and writes nothing into your own folders."),
+        QStringLiteral("folder"));
+    parser.addOptions({scaleOption, langOption, shotOption, listOption, simOption, homeOption});
     parser.addPositionalArgument(QStringLiteral("page"), QStringLiteral("The page to show (see --list)."));
     parser.process(app);
 
@@ -53,6 +69,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Name a page; --list shows them.\n");
         return 2;
     }
+    const bool link = parser.isSet(simOption);
+    if (link && page->link != PageLink::Sends) {
+        std::fprintf(stderr, "The %s page sends nothing; --sim is for: %s.\n", qPrintable(page->name),
+                     qPrintable(SendingGalleryPages().join(QStringLiteral(", "))));
+        return 2;
+    }
     bool scaleOk = false;
     const float scale = parser.value(scaleOption).toFloat(&scaleOk);
     if (!scaleOk || scale < 0.5f || scale > 4.0f) {
@@ -60,16 +82,19 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    InitGlobalConfig();
-    ScaleFactor = scale;
-    const QString family = RegisterSkinFont();
-    if (!family.isEmpty())
-        QApplication::setFont(QFont(family));
-    LoadSkin(SkinID);
-    const bool english = parser.value(langOption) == QLatin1String("en");
-    CurLanguage = english ? LanguageEnglish : LanguageChinese;
-    if (english && !SetLanguage::instance()->setLanguage(LanguageEnglish))
+    GallerySession session(parser.value(homeOption));
+    if (!session.IsValid()) {
+        std::fprintf(stderr, "No home folder to work in: %s\n", qPrintable(parser.value(homeOption)));
+        return 2;
+    }
+    if (!SetUpGalleryLook(scale, parser.value(langOption) == QLatin1String("en")))
         std::fprintf(stderr, "The English translation could not be loaded.\n");
+    session.OpenMainWindow(link ? GallerySession::DeviceNotices::Heard : GallerySession::DeviceNotices::Ignored);
+    QString error;
+    if (link && !session.LinkToProcessor(&error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
 
     QWidget* window = page->build();
     window->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,0 +1,3 @@
+#include "controls/MainWindowOps.h"
+
+MainWindowOps* MainWnd = nullptr;
