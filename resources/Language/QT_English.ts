@@ -626,6 +626,10 @@ Do you want to continue?</translation>
         <source>保存整机场景成功！</source>
         <translation>Save All Presets Success!</translation>
     </message>
+    <message>
+        <source>未连接设备！</source>
+        <translation>Unconnected device!</translation>
+    </message>
 </context>
 <context>
     <name>PresetForm</name>
