@@ -154,6 +154,8 @@ private:
     void EndUpgrade(bool failed);
     const Frame::Byte* ReplyPayload() const { return replyBuffer_.data() + Frame::FromStartPayload; }
     void CheckDeviceVersion();
+    // The full read again, once the factory reset is answered.
+    void ReadAfterFactoryReset();
 
     BufDataProce* detector_;
     std::atomic<int> progressCounter_{0};
