@@ -1035,6 +1035,10 @@ Do you want to continue?</translation>
         <translation>Firmware update</translation>
     </message>
     <message>
+        <source>固件正在更新，请等待更新结束！</source>
+        <translation>The firmware is being updated, please wait until it is done!</translation>
+    </message>
+    <message>
         <source>恢复出厂设置</source>
         <translation>Restore factory settings</translation>
     </message>

@@ -149,6 +149,8 @@ private:
     void QueueUpgradeStep(int step, bool last = false, int count = 0);
     void SendConnectBurst(HidDevice* device);
     bool AwaitProcessorRestart();
+    // The start step's reply did not come: taken as done; true.
+    bool StartStepUnanswered();
     bool CountUpgradeReply();
     // Ends the upgrade thread; a failure with one USB_Closed().
     void EndUpgrade(bool failed);
