@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qtbase5-dev qttools5-dev qttools5-dev-tools
+  qtbase5-dev qttools5-dev qttools5-dev-tools qttranslations5-l10n
   libhidapi-dev libudev-dev libfontconfig-dev
   clang libclang-rt-14-dev
   fonts-wqy-microhei fonts-liberation2

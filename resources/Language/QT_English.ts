@@ -626,6 +626,10 @@ Do you want to continue?</translation>
         <source>保存整机场景成功！</source>
         <translation>Save All Presets Success!</translation>
     </message>
+    <message>
+        <source>未连接设备！</source>
+        <translation>Unconnected device!</translation>
+    </message>
 </context>
 <context>
     <name>PresetForm</name>
@@ -1029,6 +1033,10 @@ Do you want to continue?</translation>
     <message>
         <source>固件更新</source>
         <translation>Firmware update</translation>
+    </message>
+    <message>
+        <source>固件正在更新，请等待更新结束！</source>
+        <translation>The firmware is being updated, please wait until it is done!</translation>
     </message>
     <message>
         <source>恢复出厂设置</source>

@@ -1,7 +1,8 @@
 #include "FileDialogs.h"
 
+#include "controls/SaveFileDialog.h"
+
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -9,13 +10,6 @@ FileDialogAnswerer& Answerer()
 {
     static FileDialogAnswerer answerer;
     return answerer;
-}
-
-QString Completed(const QString& path, const QString& filter)
-{
-    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
-        return path;
-    return path + FilterExtension(filter);
 }
 }
 
@@ -41,8 +35,8 @@ QString ChooseOpenFile(QWidget* parent, const QString& caption, const QString& f
 QString ChooseSaveFile(QWidget* parent, const QString& caption, const QString& folder, const QString& filter)
 {
     if (Answerer())
-        return Completed(Answerer()({FileDialogKind::Save, caption, folder, filter}), filter);
-    QString chosenFilter;
-    const QString path = QFileDialog::getSaveFileName(parent, caption, folder, filter, &chosenFilter);
-    return Completed(path, chosenFilter.isEmpty() ? filter : chosenFilter);
+        return WithFilterExtension(Answerer()({FileDialogKind::Save, caption, folder, filter}), filter);
+    SaveFileDialog dialog(parent, caption, folder, filter);
+    dialog.exec();
+    return dialog.ChosenPath();
 }

@@ -19,8 +19,9 @@ struct FileDialogRequest {
 
 // The chosen path, empty when cancelled.
 QString ChooseOpenFile(QWidget* parent, const QString& caption, const QString& folder, const QString& filter);
-// As ChooseOpenFile; a name typed without an extension gets the filter's
-// first one ("Config Files (*.vxis)" gives ".vxis").
+// As ChooseOpenFile; a name that does not end in the chosen filter's first
+// extension gets it ("Config Files (*.vxis)" gives ".vxis"), before the
+// dialog asks whether to replace an existing file.
 QString ChooseSaveFile(QWidget* parent, const QString& caption, const QString& folder, const QString& filter);
 
 // The extension of a filter's first pattern, with its dot; empty for "*" or "*.*".

@@ -1,6 +1,8 @@
 #pragma once
 // The process-wide switch between the Chinese source texts and the compiled-in
-// English translation.
+// English translation. The toolkit's own texts (its file dialogs and their
+// questions) follow: in Chinese with the toolkit's Chinese translation, when
+// it is installed.
 
 #include <QObject>
 
@@ -18,7 +20,8 @@ class SetLanguage : public QObject {
 public:
     static SetLanguage* instance();
 
-    // Installs the translation for English, removes it for any other type.
+    // Installs the translation for English, removes it for any other type;
+    // the toolkit's Chinese translation the other way round.
     // False when English was asked for and the translation could not be loaded:
     // then nothing changed and the caller must not store the choice.
     bool setLanguage(int type);
@@ -29,6 +32,9 @@ signals:
 private:
     SetLanguage();
 
+    void UseToolkitChinese(bool use);
+
     QTranslator* translator_;
+    QTranslator* toolkitTranslator_;
     int currentType_ = LanguageUnset;
 };

@@ -24,6 +24,7 @@ constexpr int NoiseGateDeviceMode = 2;
 // The upgrade dialog stays a moment after it has handed over.
 constexpr int UpgradeDlgCloseDelayMs = 1000;
 constexpr int NoDeviceMsgMs = 2200;
+constexpr int UpgradeBusyMsgMs = 2200;
 }
 
 OptionsMenuBtn::OptionsMenuBtn(QWidget* parent)
@@ -82,8 +83,14 @@ void OptionsMenuBtn::On_Open_Language_Dlg()
     QSettings(SettingsOrg, SettingGroup).setValue(LangKey, CurLanguage);
 }
 
+// One upgrade at a time: a second dialog would split another image into
+// the parts the running transfer is sending.
 void OptionsMenuBtn::On_Open_Upgrade_Dlg()
 {
+    if (UpgradeRunning || upgradeDlg_) {
+        ShowMsgBox(tr("固件正在更新，请等待更新结束！"), MsgBoxIconWarning, MsgBoxYes, UpgradeBusyMsgMs);
+        return;
+    }
     auto* dialog = new UpgradeDlg;
     upgradeDlg_ = dialog;
     connect(dialog, &UpgradeDlg::openProcess, this, &OptionsMenuBtn::SLOT_Show_UpgradeProcess, Qt::QueuedConnection);

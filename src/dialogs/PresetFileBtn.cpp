@@ -160,11 +160,22 @@ void PresetFileBtn::OnOpenSiglePreset()
     emit updateAllControls(false);
 }
 
+// The link may have dropped while a complete-state dialog was open: a job
+// asked for now would run on the next connection, over the processor's own
+// settings read by then.
+bool PresetFileBtn::StillLinked()
+{
+    if (UsbLinked)
+        return true;
+    ShowMsgBox(tr("未连接设备！"), MsgBoxIconWarning, MsgBoxYes, MessageMs);
+    return false;
+}
+
 void PresetFileBtn::OnOpenAllPreset()
 {
     CheckPresetDir();
     const QString path = ChooseOpenFile(this, tr("打开电脑上整机场景"), PresetDir, CompleteFileFilter);
-    if (path.isEmpty())
+    if (path.isEmpty() || !StillLinked())
         return;
     if (!LoadBehindGate(path, false, true)) {
         ShowMsgBox(tr("加载整机场景错误！"), MsgBoxIconError, MsgBoxYes, MessageMs);
@@ -202,7 +213,7 @@ void PresetFileBtn::OnSaveAllPreset()
     CheckPresetDir();
     const QString path = ChooseSaveFile(this, tr("保存整机场景"), PresetDir, CompleteFileFilter);
     // A cancelled dialog keeps the path of a read still under way.
-    if (path.isEmpty())
+    if (path.isEmpty() || !StillLinked())
         return;
     SaveAllPath = path;
     {

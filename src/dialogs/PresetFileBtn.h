@@ -71,6 +71,8 @@ private:
     // Loads a file while the change detector's gate is shut; a refused file
     // leaves the gate as it was. True when the file was loaded.
     bool LoadBehindGate(const QString& path, bool single, bool gate);
+    // Still connected after a complete-state dialog; otherwise says so.
+    bool StillLinked();
 
     QString SaveAllPath;
     QString PathKey;

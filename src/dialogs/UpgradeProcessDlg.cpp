@@ -1,5 +1,6 @@
 #include "dialogs/UpgradeProcessDlg.h"
 
+#include <QCloseEvent>
 #include <QPainter>
 #include <QStyleOption>
 
@@ -65,13 +66,28 @@ void UpgradeProcessDlg::SetHexPersent(int count)
         close();
 }
 
+void UpgradeProcessDlg::RefuseClose()
+{
+    ShowMsgBox(tr("固件更新中，禁止关闭进度窗口···"), RefusalIconKind, RefusalButtonLayout, RefusalAutoCloseMs);
+}
+
 void UpgradeProcessDlg::on_QB_CloseDlg_clicked()
 {
     if (UpgradeRunning) {
-        ShowMsgBox(tr("固件更新中，禁止关闭进度窗口···"), RefusalIconKind, RefusalButtonLayout, RefusalAutoCloseMs);
+        RefuseClose();
         return;
     }
     close();
+}
+
+void UpgradeProcessDlg::closeEvent(QCloseEvent* event)
+{
+    if (event->spontaneous() && UpgradeRunning) {
+        event->ignore();
+        RefuseClose();
+        return;
+    }
+    QDialog::closeEvent(event);
 }
 
 void UpgradeProcessDlg::paintEvent(QPaintEvent*)

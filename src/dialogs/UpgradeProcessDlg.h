@@ -27,12 +27,16 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The window manager's close (its button, Alt+F4) is refused while an
+    // upgrade runs; the tool's own closes go through.
+    void closeEvent(QCloseEvent* event) override;
 
 private slots:
     void on_QB_CloseDlg_clicked();
 
 private:
     void InitControls();
+    void RefuseClose();
 
     Ui::UpgradeProcessDlg* ui_;
     WindowDrag drag_;

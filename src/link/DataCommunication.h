@@ -149,11 +149,15 @@ private:
     void QueueUpgradeStep(int step, bool last = false, int count = 0);
     void SendConnectBurst(HidDevice* device);
     bool AwaitProcessorRestart();
+    // The start step's reply did not come: taken as done; true.
+    bool StartStepUnanswered();
     bool CountUpgradeReply();
     // Ends the upgrade thread; a failure with one USB_Closed().
     void EndUpgrade(bool failed);
     const Frame::Byte* ReplyPayload() const { return replyBuffer_.data() + Frame::FromStartPayload; }
     void CheckDeviceVersion();
+    // The full read again, once the factory reset is answered.
+    void ReadAfterFactoryReset();
 
     BufDataProce* detector_;
     std::atomic<int> progressCounter_{0};

@@ -10,6 +10,19 @@
 
 #include <algorithm>
 
+namespace {
+// The frame in flight asks the processor to restore its factory settings.
+bool HeadIsFactoryReset()
+{
+    if (FrameQueue.isEmpty())
+        return false;
+    const QByteArray& head = FrameQueue.first();
+    return head.size() > Frame::IdOffset && Frame::Byte(head[Frame::CommandOffset]) == Frame::CmdWrite
+           && Frame::Byte(head[Frame::TypeOffset]) == Frame::TypeSystem
+           && Frame::Byte(head[Frame::IdOffset]) == SysId::FactoryReset;
+}
+}
+
 bool DataCommunication::ReadReport()
 {
     std::copy_n(UsbInputReport.begin() + 1, Frame::ReportDataSize, inputChunk_.begin());
@@ -91,6 +104,7 @@ bool DataCommunication::CheckReplyFrame()
         emit submitPersent(FrameNumList.first());
     }
 
+    const bool resetAnswered = !UpgradeMode && HeadIsFactoryReset();
     switch (replyHead_.command) {
     case Frame::ReplyWait:
         RestartCollecting();
@@ -98,16 +112,29 @@ bool DataCommunication::CheckReplyFrame()
     case Frame::ReplyData:
         ParseReplyData();
         RestartCollecting();
+        if (resetAnswered)
+            ReadAfterFactoryReset();
         return true;
     case Frame::ReplyDone:
         RestartCollecting();
         PopCmdFrame();
+        if (resetAnswered)
+            ReadAfterFactoryReset();
         return true;
     default:
         // Unknown reply: the frame stays at the head and goes out again.
         RestartCollecting();
         return true;
     }
+}
+
+// The processor now holds settings the image does not: they are read as
+// the connect reads them, and the window refreshes every panel once the
+// last channel is in, so nothing of the old tune is sent back later.
+void DataCommunication::ReadAfterFactoryReset()
+{
+    ReadAllData();
+    emit showProcessBar();
 }
 
 bool DataCommunication::ParseReplyData()

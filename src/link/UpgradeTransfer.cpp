@@ -141,6 +141,8 @@ bool DataCommunication::ReadUpgradeReply()
         }
         const qint64 leftMs = limitMs - transferStart_.elapsed();
         if (leftMs <= 0) {
+            if (step == UpgradeStepId::Start)
+                return StartStepUnanswered();
             UsbOpened = false;
             EndUpgrade(true);
             return false;
@@ -149,6 +151,8 @@ bool DataCommunication::ReadUpgradeReply()
         if (result == HidReadResult::TimedOut)
             continue;
         if (result == HidReadResult::Failed) {
+            if (step == UpgradeStepId::Start)
+                return StartStepUnanswered();
             EndUpgrade(true);
             return false;
         }
@@ -163,6 +167,15 @@ bool DataCommunication::ReadUpgradeReply()
         }
         return true;
     }
+}
+
+// The processor may restart into its loader before its reply goes out: the
+// step has done its work, and the restart pause and the reopen follow as
+// after a reply. A processor that does not come back fails there.
+bool DataCommunication::StartStepUnanswered()
+{
+    PopCmdFrame();
+    return true;
 }
 
 bool DataCommunication::CountUpgradeReply()

@@ -1,6 +1,7 @@
 #include "link/UsbAccess.h"
 
 #include "link/DeviceWatcher.h"
+#include "link/UsbPort.h"
 #include "link/UsbReport.h"
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
@@ -17,6 +18,14 @@ namespace {
 // Owned here; the communication thread only reads the pointer.
 std::atomic<HidDevice*> OpenDevice{nullptr};
 QPointer<DeviceWatcher> Watcher;
+
+// The processor an upgrade opened, and its port: after the start step only
+// it may be opened again.
+struct UpgradeDevice {
+    QString path;
+    UsbPort port;
+};
+UpgradeDevice UpgradeTarget;
 
 // Closes the open device, if any; true when one was open.
 bool CloseHandles()
@@ -45,6 +54,24 @@ bool OpenFirstFreePath()
     }
     UsbDevicePath.clear();
     return false;
+}
+
+QString UpgradeChosenPath()
+{
+    const bool chosen = UpgradeDeviceIndex >= 0 && UpgradeDeviceIndex < UpgradePathList.size();
+    return chosen ? UpgradePathList.at(UpgradeDeviceIndex) : QString();
+}
+
+// A hidraw node of the processor the upgrade opened, back under another name.
+QString UpgradeTargetMoved(const QString& chosen)
+{
+    if (UpgradeTarget.path != chosen || !UpgradeTarget.port.IsKnown())
+        return QString();
+    for (const QString& path : ProcessorPaths()) {
+        if (path != chosen && IsUsbPathFree(path) && UpgradeTarget.port.Holds(UsbPortOf(path)))
+            return path;
+    }
+    return QString();
 }
 }
 
@@ -146,17 +173,31 @@ bool CloseUsbDevice()
     return true;
 }
 
+bool OpenUpgradeDevice()
+{
+    const QString chosen = UpgradeChosenPath();
+    if (chosen.isEmpty() || !OpenUsbPath(chosen))
+        return false;
+    UpgradeTarget = {chosen, UsbPortOf(chosen)};
+    return true;
+}
+
+// Any other processor would take steps meant for the chosen one: when that
+// does not come back, the reopen fails.
 bool ReOpenUsbDevice()
 {
     ClearUsbPath();
     if (CloseHandles())
         ClearReports();
-    const bool remembered = UpgradeDeviceIndex >= 0 && UpgradeDeviceIndex < UpgradePathList.size();
-    UsbDevicePath = remembered ? UpgradePathList.at(UpgradeDeviceIndex) : QString();
-    if (OpenUsbDevice())
+    const QString chosen = UpgradeChosenPath();
+    UsbDevicePath = chosen;
+    if (!chosen.isEmpty() && OpenUsbDevice())
         return true;
-    // After the firmware start step a hidraw node may come back under another name.
-    return FindUsbDevices() && OpenFirstFreePath();
+    UsbDevicePath = UpgradeTargetMoved(chosen);
+    if (!UsbDevicePath.isEmpty() && OpenUsbDevice())
+        return true;
+    UsbDevicePath.clear();
+    return false;
 }
 
 bool IsUsbPathFree(const QString& path)

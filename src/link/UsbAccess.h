@@ -36,6 +36,12 @@ bool OpenUsbDevice();
 bool FindOpenUsbDevice();
 bool OpenUsbPath(const QString& path);
 bool CloseUsbDevice();
+// The processor chosen for an upgrade (UpgradePathList at UpgradeDeviceIndex),
+// when it is free; its USB port is remembered for the reopen.
+bool OpenUpgradeDevice();
+// After the upgrade's start step: the chosen processor again, under its path
+// or, for a hidraw node that came back under another name, on its USB port;
+// never another processor.
 bool ReOpenUsbDevice();
 bool IsUsbPathFree(const QString& path);
 // The last enumeration listed a processor that no other instance holds.

@@ -260,13 +260,7 @@ void Ormix::CloseUpgradeWindow()
 
 void Ormix::OpenUpdateHex_Usb_Connect()
 {
-    const bool chosen = UpgradeDeviceIndex >= 0 && UpgradeDeviceIndex < UpgradePathList.size();
-    bool opened = false;
-    if (chosen && IsUsbPathFree(UpgradePathList.at(UpgradeDeviceIndex))) {
-        UsbDevicePath = UpgradePathList.at(UpgradeDeviceIndex);
-        opened = OpenUsbDevice();
-    }
-    if (!opened) {
+    if (!OpenUpgradeDevice()) {
         // Nothing would ever close the progress window otherwise.
         UpgradeRunning = 0;
         CloseUpgradeWindow();

@@ -88,9 +88,7 @@ void SetUpApplication()
         QApplication::setFont(QFont(family));
 
     CurLanguage = StartLanguage(StoredLanguage(), QLocale::system().language());
-    SetLanguage* language = SetLanguage::instance();
-    if (CurLanguage == LanguageEnglish)
-        language->setLanguage(LanguageEnglish);
+    SetLanguage::instance()->setLanguage(CurLanguage);
 }
 
 Ormix* OpenMainWindow()

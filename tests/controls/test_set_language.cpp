@@ -53,6 +53,22 @@ private slots:
         QVERIFY(switcher->setLanguage(LanguageChinese));
     }
 
+    // The toolkit's own dialogs (file dialogs, their replace question) speak
+    // the tool's language.
+    void toolkitTextsFollowTheLanguage()
+    {
+        SetLanguage* switcher = SetLanguage::instance();
+        const char* const replaceQuestion = "%1 already exists.\nDo you want to replace it?";
+        const auto toolkitText = [&] { return QCoreApplication::translate("QFileDialog", replaceQuestion); };
+        QVERIFY(switcher->setLanguage(LanguageEnglish));
+        QCOMPARE(toolkitText(), QString::fromLatin1(replaceQuestion));
+        QVERIFY(switcher->setLanguage(LanguageChinese));
+        QVERIFY2(toolkitText().contains(QStringLiteral("已存在")), qPrintable(toolkitText()));
+        QVERIFY(switcher->setLanguage(LanguageEnglish));
+        QCOMPARE(toolkitText(), QString::fromLatin1(replaceQuestion));
+        QVERIFY(switcher->setLanguage(LanguageChinese));
+    }
+
     void missingTranslationChangesNothing()
     {
         SetLanguage* switcher = SetLanguage::instance();

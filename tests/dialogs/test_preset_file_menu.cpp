@@ -219,6 +219,8 @@ private slots:
     {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("All.vxia"));
+        // The complete-state entries work only while the processor is connected.
+        UsbLinked = true;
         PresetFileBtn button;
         QString answer;
         SetFileDialogAnswerer([&](const FileDialogRequest&) { return answer; });
@@ -276,6 +278,8 @@ private slots:
                 offered = request.folder;
                 return *step.chosen ? dir.filePath(QLatin1String(step.chosen)) : QString();
             });
+            // The complete-state entries work only while the processor is connected.
+            UsbLinked = step.entry == OpenAll || step.entry == SaveAll;
             EntryOf(button, step.entry)->trigger();
             QCOMPARE(offered, absolute(step.offeredFolder));
             QCOMPARE(StoredFolder(), step.storedAfter ? absolute(step.storedAfter) : QString());

@@ -247,15 +247,20 @@ private slots:
     {
         QTest::addColumn<int>("which");
         QTest::addColumn<QByteArray>("expected");
-        QTest::newRow("factory reset") << 0 << WriteFrame(Frame::TypeSystem, SysId::FactoryReset, 0, 0, QByteArray(8, '\0'));
+        QTest::addColumn<QStringList>("following");
+        // The processor's restored settings are read as at the connect.
+        QTest::newRow("factory reset") << 0 << WriteFrame(Frame::TypeSystem, SysId::FactoryReset, 0, 0, QByteArray(8, '\0'))
+                                       << FullReadDescribed();
         QTest::newRow("rename")
-            << 1 << WriteFrame(Frame::TypeSystem, SysId::Name, 0, 0, QByteArray("Street").append(10, '\0'));
+            << 1 << WriteFrame(Frame::TypeSystem, SysId::Name, 0, 0, QByteArray("Street").append(10, '\0'))
+            << QStringList();
     }
 
     void factoryResetAndRename()
     {
         QFETCH(int, which);
         QFETCH(QByteArray, expected);
+        QFETCH(QStringList, following);
         const Sim::State factory = device_->WithProcessor([](SimProcessor& p) {
             const Sim::State before = p.State();
             p.SetInputSource(2);
@@ -268,9 +273,11 @@ private slots:
             else
                 RequestFlags.SendName = 1;
         });
-        QVERIFY(WaitForRequests(*device_, 1));
-        QCOMPARE(ToHex(ReceivedRequests(*device_).value(0)), ToHex(expected));
-        QCOMPARE(ReceivedRequests(*device_).size(), 1);
+        QVERIFY(WaitForRequests(*device_, 1 + following.size()));
+        QTRY_VERIFY_WITH_TIMEOUT(PollsAfterLastRequest(*device_, 3), LinkWaitMs);
+        const QList<QByteArray> frames = ReceivedRequests(*device_);
+        QCOMPARE(ToHex(frames.value(0)), ToHex(expected));
+        QCOMPARE(Described(frames.mid(1)), following);
         if (which == 0)
             QVERIFY(device_->WithProcessor([&](SimProcessor& p) { return p.State() == factory; }));
     }

@@ -259,6 +259,32 @@ private slots:
         QCOMPARE(LoaderLog(device).steps, steps);
     }
 
+    // A processor that restarts into its loader before it answers a start
+    // step: the restart pause and the reopen follow all the same, and the
+    // upgrade runs to its end.
+    void unansweredStartStepsRestart()
+    {
+        SimBusDevice device(LoaderConfig());
+        QVERIFY(device.Plug());
+        SimFaults silentStart;
+        silentStart.silentUpgradeStep = UpgradeStepId::Start;
+        SetFaults(device, silentStart);
+        const Image panOnly{{}, {}, Pattern(4 + 60, 17)};
+        LoadImage(panOnly);
+        UpgradeRun run(device);
+        QVERIFY(run.Start());
+        QVERIFY(run.Finished());
+
+        const Sim::UpgradeLog log = LoaderLog(device);
+        QCOMPARE(log.steps, QByteArray("6612239"));
+        QCOMPARE(log.problems, QStringList());
+        QVERIFY(IsPaddedWith(log.panBytes, panOnly.pan, char(0xFF)));
+        // Opened again after each start step.
+        QCOMPARE(device.ConnectionCount(), 3);
+        QCOMPARE(run.done->count(), 1);
+        QCOMPARE(run.closed->count(), 0);
+    }
+
     // The window stops the link while a step waits for its reply: the wait
     // ends at once, and stopping is no failure.
     void stopDuringALongWait()

@@ -283,7 +283,9 @@ private slots:
         QTest::addColumn<bool>("comesBack");
         QTest::addColumn<bool>("renamed");
         QTest::newRow("same path") << true << false;
-        QTest::newRow("another name") << true << true;
+        // A virtual processor comes back under its own path: another one is
+        // another processor, never to take the upgrade's steps.
+        QTest::newRow("another processor in its place") << false << true;
         QTest::newRow("gone") << false << false;
     }
 
@@ -300,16 +302,18 @@ private slots:
 
         // The processor leaves the bus and comes back as its loader.
         before.Unplug();
-        if (comesBack)
-            QVERIFY(renamed ? after.Plug() : before.Plug());
+        if (renamed)
+            QVERIFY(after.Plug());
+        else if (comesBack)
+            QVERIFY(before.Plug());
 
         QCOMPARE(ReOpenUsbDevice(), comesBack);
+        QCOMPARE(after.ConnectionCount(), 0);
         QCOMPARE(UsbHandle() != nullptr, comesBack);
         QVERIFY(IsZero(UsbInputReport));
         if (comesBack) {
-            const QString expected = renamed ? after.DevicePath() : before.DevicePath();
-            QCOMPARE(UsbDevicePath, expected);
-            QCOMPARE(StoredValue(UsbPathKey).toString(), expected);
+            QCOMPARE(UsbDevicePath, before.DevicePath());
+            QCOMPARE(StoredValue(UsbPathKey).toString(), before.DevicePath());
         } else {
             QVERIFY(!StoredKeys().contains(UsbPathKey));
         }

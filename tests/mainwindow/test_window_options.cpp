@@ -2,16 +2,44 @@
 // window and its menus when the translation loads, and only then is the
 // choice stored; the factory reset reaches the connected processor.
 
-#include "WindowFixture.h"
+#include "WindowActions.h"
+#include "support/FrameBytes.h"
 #include "support/TestMain.h"
 
 #include "controls/SetLanguage.h"
 #include "dialogs/OptionsMenuBtn.h"
+#include "mainwindow/panels/PresetForm.h"
 
 #include <QMenu>
 #include <QSettings>
 
+#include <cstring>
+
 using namespace testsupport;
+
+namespace {
+constexpr int FactoryResetEntry = 2;
+constexpr int StoreSlot = 1;
+
+QByteArray ProcessorChannel(SimBusDevice& device, int program, int channel)
+{
+    return device.WithProcessor(
+        [&](SimProcessor& p) { return Sim::Bytes(p.State().Channel(program, channel), ChannelBlock::Size); });
+}
+
+QByteArray ProcessorSystemItem(SimBusDevice& device, int id)
+{
+    return device.WithProcessor([&](SimProcessor& p) {
+        const Sim::SystemItem* item = p.State().System(id);
+        return QByteArray(reinterpret_cast<const char*>(item->data()), int(item->size()));
+    });
+}
+
+bool Settled(SimBusDevice& device)
+{
+    return QTest::qWaitFor([&] { return PollsAfterLastRequest(device, 3); }, LinkWaitMs);
+}
+}
 
 class TestWindowOptions : public QObject {
     Q_OBJECT
@@ -90,6 +118,63 @@ private slots:
                     return true;
             return false;
         }, LinkWaitMs));
+    }
+
+    // The processor is read again as at the connect, under the loading
+    // overlay; the window then shows the factory tune, and a later store
+    // sends that, not the tune from before.
+    void factoryResetShowsTheFactoryTune()
+    {
+        SimBusDevice device(NamedSim("reset-tune"));
+        fx_.reset();
+        fx_ = std::make_unique<WindowFixture>();
+        QVERIFY(fx_->OpenConnected(device));
+        Ormix* w = fx_->window.get();
+        QList<QByteArray> factoryChannels;
+        for (int c = 0; c < OutChannelMax; ++c)
+            factoryChannels << ProcessorChannel(device, Frame::LiveProgram, c);
+        {
+            QMutexLocker lock(&w->CurrentLink()->LinkMutex);
+            MakeChannelsDistinct();
+            CurSysData.setCurPresetID(3);
+        }
+        w->UpdateAllControls(false);
+        const auto tuneSent = [&] {
+            QMutexLocker lock(&w->CurrentLink()->LinkMutex);
+            for (int c = 0; c < OutChannelMax; ++c)
+                if (ProcessorChannel(device, Frame::LiveProgram, c)
+                    != BytesOf(CurProgram.channels[std::size_t(c)].data(), ChannelBlock::Size))
+                    return false;
+            return true;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(tuneSent(), LinkWaitMs);
+        QVERIFY(Settled(device));
+        QVERIFY(ProcessorChannel(device, Frame::LiveProgram, 2) != factoryChannels.at(2));
+        ForgetReceivedFrames(device);
+
+        Options()->Menu()->actions().at(FactoryResetEntry)->trigger();
+
+        QTRY_VERIFY_WITH_TIMEOUT(fx_->loadOvers() >= 2 && !w->Overlay()->isVisible() && PollsAfterLastRequest(device, 3),
+                                 LinkWaitMs);
+        QCOMPARE(Described(ReceivedRequests(device)),
+                 QStringList{QStringLiteral("W t9 id%1 item0 p0 n8").arg(SysId::FactoryReset)} + FullReadDescribed());
+        for (int c = 0; c < OutChannelMax; ++c) {
+            QCOMPARE(BytesOf(CurProgram.channels[std::size_t(c)].data(), ChannelBlock::Size), factoryChannels.at(c));
+            ChannelBlock factory;
+            std::memcpy(factory.data(), factoryChannels.at(c).constData(), ChannelBlock::Size);
+            QCOMPARE(StripBox(w, c, "QSpin_CH_Gain")->value(), int(factory.settings.gain()));
+        }
+        for (int id : DataCommunication::ExchangedSystemIds)
+            QCOMPARE(BytesOf(CurSysData.item(id), ParamItemSize), ProcessorSystemItem(device, id));
+        QCOMPARE(int(CurSysData.curPresetID()), 0);
+
+        ForgetReceivedFrames(device);
+        w->PresetPanel->SavePresetSlot(StoreSlot);
+        QTRY_VERIFY_WITH_TIMEOUT(!ReceivedRequests(device).isEmpty() && PollsAfterLastRequest(device, 3)
+                                     && !w->Overlay()->isVisible(),
+                                 LinkWaitMs);
+        for (int c = 0; c < OutChannelMax; ++c)
+            QCOMPARE(ProcessorChannel(device, StoreSlot, c), factoryChannels.at(c));
     }
 };
 

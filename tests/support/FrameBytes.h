@@ -3,6 +3,7 @@
 
 #include "link/FrameLayout.h"
 #include "link/UsbReport.h"
+#include "model/ParamImage.h"
 
 #include <QByteArray>
 #include <QList>
@@ -95,6 +96,21 @@ inline QStringList Described(const QList<QByteArray>& frames)
     for (const QByteArray& f : frames)
         list << Describe(f);
     return list;
+}
+
+// The link's read of the processor's settings after the version check:
+// system items 2, 5, 6, 52 and 8, the seven names, the six live channels.
+inline QStringList FullReadDescribed()
+{
+    const int systemIds[] = {SysId::Input, SysId::Output, SysId::ChTypes, SysId::CurPreset, SysId::Power};
+    QStringList reads;
+    for (int id : systemIds)
+        reads << QStringLiteral("R t9 id%1 item0 p0 n8").arg(id);
+    for (int program = Frame::LiveProgram; program <= Frame::StoredProgramCount; ++program)
+        reads << QStringLiteral("R t9 id%1 item0 p%2 n8").arg(SysId::Name).arg(program);
+    for (int channel = 0; channel < OutChannelMax; ++channel)
+        reads << QStringLiteral("R t4 id%1 item%2 p0 n8").arg(channel).arg(Frame::ItemWholeBlock);
+    return reads;
 }
 
 }

@@ -1,0 +1,98 @@
+// The complete-state entries of the file menu when the processor is
+// unplugged while their dialog is open: the tool says it is not connected,
+// asks nothing of the link, and after the processor is back the connection
+// only reads it: nothing of the file is sent, no read-all runs, no file is
+// written.
+
+#include "WindowActions.h"
+#include "support/FrameBytes.h"
+#include "support/TestMain.h"
+
+#include "presets/PresetTestSupport.h"
+
+#include "controls/FileDialogs.h"
+#include "controls/WarningBox.h"
+#include "dialogs/PresetFileBtn.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTemporaryDir>
+
+using namespace testsupport;
+using namespace presettest;
+
+namespace {
+enum Entry { OpenAll = 2, SaveAll = 3 };
+
+const QString NotConnected = MessageRecord(QStringLiteral("未连接设备！"), 1, 0, 2200);
+
+QAction* EntryOf(Ormix* w, int entry)
+{
+    return ChildOf<PresetFileBtn>(w, "QB_File_Menu")->findChild<QMenu*>()->actions().at(entry);
+}
+
+QStringList ConnectReads()
+{
+    return QStringList{QStringLiteral("R t9 id%1 item0 p0 n8").arg(SysId::Version)} + FullReadDescribed();
+}
+}
+
+class TestWindowPresetUnlinked : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir files_;
+
+private slots:
+    void initTestCase()
+    {
+        SetWarningBoxAnswerer([](const QString&, const QString&) {});
+        QVERIFY(files_.isValid());
+    }
+    void cleanup() { SetFileDialogAnswerer({}); }
+
+    void unpluggedWhileTheDialogIsOpen_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::newRow("load the complete state") << int(OpenAll);
+        QTest::newRow("save the complete state") << int(SaveAll);
+    }
+    void unpluggedWhileTheDialogIsOpen()
+    {
+        QFETCH(int, entry);
+        const QString path = files_.filePath(QStringLiteral("Whole Car %1.vxia").arg(entry));
+        ResetHostState();
+        MakeChannelsDistinct();
+        QVERIFY(WriteFileBytes(path, Scrambled(FreshDocument(false))));
+        const QByteArray fileBefore = ReadFileBytes(path);
+        ResetHostState();
+
+        SimBusDevice device(NamedSim("files-unplugged"));
+        WindowFixture fx;
+        QVERIFY(fx.OpenConnected(device));
+        Ormix* w = fx.window.get();
+        bool unlinkedInDialog = false;
+        SetFileDialogAnswerer([&](const FileDialogRequest&) {
+            device.Unplug();
+            unlinkedInDialog = QTest::qWaitFor([] { return !UsbLinked; }, LinkWaitMs) && fx.LinkGone();
+            return path;
+        });
+        fx.messages.clear();
+
+        EntryOf(w, entry)->trigger();
+
+        QVERIFY(unlinkedInDialog);
+        QVERIFY2(fx.messages.contains(NotConnected), qPrintable(fx.Shown()));
+        QVERIFY(!RequestFlags.Pending && !RequestFlags.SendAll && !RequestFlags.ReadAll);
+        QVERIFY(!BusyFlag);
+
+        ForgetReceivedFrames(device);
+        QVERIFY(device.Plug());
+        QVERIFY(fx.Connected(2));
+        QTRY_VERIFY_WITH_TIMEOUT(PollsAfterLastRequest(device, 3), LinkWaitMs);
+        QCOMPARE(Described(ReceivedRequests(device)), ConnectReads());
+        QCOMPARE(ReadFileBytes(path), fileBefore);
+    }
+};
+
+TAVRIK_TEST_MAIN(TestWindowPresetUnlinked)
+#include "test_window_preset_unlinked.moc"
