@@ -196,8 +196,9 @@ private slots:
             << QStringList{SystemWrite(SysId::Output)} + ChannelReads(2)
                    + QStringList{NameWrite(0), SystemWrite(SysId::Output)}
             << QStringList();
+        // The processor is read again once it has restored its factory settings.
         QTest::newRow("correct password") << "extrasdialogs" << TypePassword("527391")
-            << QStringList{SystemWrite(SysId::FactoryReset)} << QStringList();
+            << QStringList{SystemWrite(SysId::FactoryReset)} + FullReadDescribed() << QStringList();
         QTest::newRow("wrong password") << "extrasdialogs" << TypePassword("527390") << QStringList()
             << QStringList{QStringLiteral("密码错误！")};
     }
