@@ -5,11 +5,6 @@
 #include <QWidget>
 
 namespace {
-// Outputs 1 and 2 have the long equaliser.
-constexpr int LongEQChannelCount = 2;
-constexpr int LongEQColumns = 15;
-constexpr int ShortEQColumns = 7;
-
 const char* const StripGainBox = "QSpin_CH_Gain";
 const char* const StripDelayBox = "QSpin_CH_Delay";
 const char* const HiPassFreqBox = "QSP_Hi_Freq";
@@ -23,11 +18,6 @@ void AppendNamed(QList<NumSpin*>& list, const QWidget* panel, const char* name)
     if (panel)
         list.append(panel->findChildren<NumSpin*>(QString::fromLatin1(name)));
 }
-}
-
-int VisibleEQColumns(int channel)
-{
-    return channel >= 0 && channel < LongEQChannelCount ? LongEQColumns : ShortEQColumns;
 }
 
 QList<NumSpin*> BuildSpinFocusList(const FocusPanels& panels, int visibleColumns, FocusListLayout* layout)

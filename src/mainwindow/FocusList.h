@@ -2,6 +2,8 @@
 // The main window's keyboard focus list: the entry boxes that Return and the
 // arrow keys walk, and where the EQ band area lies in it.
 
+#include "model/ParamImage.h"
+
 #include <QList>
 
 #include <array>
@@ -27,7 +29,7 @@ constexpr int FocusColumnFreqOffset = 2;
 constexpr int FocusBoxesPerColumn = 3;
 
 constexpr int FocusStripCount = 6;
-constexpr int FocusEQColumnCount = 15;
+constexpr int FocusEQColumnCount = LongEQBands;
 
 // The panels whose boxes make up the list; a null panel adds nothing.
 struct FocusPanels {
@@ -37,9 +39,6 @@ struct FocusPanels {
     std::array<QWidget*, FocusEQColumnCount> columns{};
     QWidget* loPass = nullptr;
 };
-
-// Band columns shown for an output channel 0..5.
-int VisibleEQColumns(int channel);
 
 // The list in walking order: the master-gain box, each strip's gain and delay,
 // the high-pass frequency, the visible columns' boxes, the low-pass frequency.

@@ -37,7 +37,7 @@ void Ormix::BuildFocusList()
 {
     HiPassPanel->UpdateSlopeItems();
     LoPassPanel->UpdateSlopeItems();
-    FocusList = BuildSpinFocusList(focusPanels_, VisibleEQColumns(CurOutCH), &focusLayout_);
+    FocusList = BuildSpinFocusList(focusPanels_, ShownEQBands(CurOutCH), &focusLayout_);
 }
 
 // The filter sees every event of the application: the lists are only built

@@ -218,6 +218,13 @@ struct ProgramHead : ItemAddressing<ProgramHead> {
 
 constexpr int OutChannelMax = 6;
 
+// The EQ bands the window shows and edits: 15 on outputs 1 and 2, 7 on the
+// others; the rest of an output's 31 records stay flat.
+constexpr int LongEQOutputs = 2;
+constexpr int LongEQBands = 15;
+constexpr int ShortEQBands = 7;
+constexpr int ShownEQBands(int channel) { return channel >= 0 && channel < LongEQOutputs ? LongEQBands : ShortEQBands; }
+
 struct ProgramBlock : ItemAddressing<ProgramBlock> {
     static constexpr int Size = 2184;
 

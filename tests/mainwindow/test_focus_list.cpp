@@ -55,8 +55,8 @@ private slots:
         FixturePanels window;
         window.show();
         FocusListLayout layout;
-        BuildSpinFocusList(window.panels, VisibleEQColumns(previousChannel), &layout);
-        const QList<NumSpin*> list = BuildSpinFocusList(window.panels, VisibleEQColumns(channel), &layout);
+        BuildSpinFocusList(window.panels, ShownEQBands(previousChannel), &layout);
+        const QList<NumSpin*> list = BuildSpinFocusList(window.panels, ShownEQBands(channel), &layout);
 
         QCOMPARE(list, ExpectedOrder(window.panels, columns));
         QCOMPARE(layout.bandStart, BandStart);
@@ -77,7 +77,7 @@ private slots:
         partial.strips = window.panels.strips;
         partial.loPass = window.panels.loPass;
         FocusListLayout layout;
-        const QList<NumSpin*> list = BuildSpinFocusList(partial, VisibleEQColumns(0), &layout);
+        const QList<NumSpin*> list = BuildSpinFocusList(partial, ShownEQBands(0), &layout);
 
         QCOMPARE(list.size(), 13);
         QCOMPARE(list.first(), FixturePanels::Box(partial.strips[0], "QSpin_CH_Gain"));

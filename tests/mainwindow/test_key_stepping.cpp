@@ -90,7 +90,7 @@ void AddKeyRows(int channel, const char* output, const KeyRow* begin, const KeyR
 // Focus list of the channel, held by the application filter.
 struct Walk {
     explicit Walk(int channel)
-        : columns(VisibleEQColumns(channel)),
+        : columns(ShownEQBands(channel)),
           list(BuildSpinFocusList(window.panels, columns, &layout)),
           filter(list, layout)
     {

@@ -49,7 +49,7 @@ private slots:
         PixmapSlider* slider = FixturePanels::NewSlider(&window);
         QWidget* other = new QLineEdit(&window);
         FocusListLayout layout;
-        StepFilter filter(BuildSpinFocusList(window.panels, VisibleEQColumns(0), &layout), layout, {slider});
+        StepFilter filter(BuildSpinFocusList(window.panels, ShownEQBands(0), &layout), layout, {slider});
         NumSpin* box = FixturePanels::Box(window.panels.strips[0], "QSpin_CH_Gain");
         NumSpin* underPointer = FixturePanels::Box(window.panels.columns[4], "QSpin_EQDB");
         QVERIFY(window.ShowActive());

@@ -12,11 +12,6 @@
 
 namespace {
 constexpr int GainStepsPerDb = 10;
-// The bands the window shows and edits: 15 on outputs 1 and 2, 7 on the
-// others. The processor sums the hidden bands too, so they stay flat.
-constexpr int WideOutputs = 2;
-constexpr int WideOutputBands = 15;
-constexpr int NarrowOutputBands = 7;
 
 // The built-in names, as the processor stores them, in program order.
 const std::array<const char*, FactoryVoicing::ProgramCount> FactoryNames{"标准", "低音", "古典", "爵士", "流行", "摇滚"};
@@ -31,8 +26,8 @@ bool ApplyFactoryProgram(int program)
         return false;
     for (int c = 0; c < OutChannelMax; ++c) {
         auto& bands = CurProgram.channels[std::size_t(c)].bands;
-        const int shown = c < WideOutputs ? WideOutputBands : NarrowOutputBands;
-        for (int b = 0; b < shown; ++b) {
+        // The processor sums the hidden bands too: they stay flat.
+        for (int b = 0; b < ShownEQBands(c); ++b) {
             EQBand& band = bands[std::size_t(b)];
             const double steps = std::round(FactoryVoicing::GainAt(FactoryVoicing::Curves[k], band.freq()) * GainStepsPerDb);
             band.setGain(std::uint16_t(EQBand::FlatGain + int(steps)));

@@ -22,9 +22,6 @@ constexpr int PlotBottomInset = 24;
 
 constexpr int OutputHighPassIndex = ChannelBlock::BandCount;
 constexpr int MusicHighPassIndex = MusicBlock::BandCount;
-constexpr int WideOutputs = 2;   // outputs 1 and 2 show 15 bands, the others 7
-constexpr int WideOutputBands = 15;
-constexpr int NarrowOutputBands = 7;
 
 constexpr int FontPixelSize = 12;
 constexpr int LogoX = 192;
@@ -109,7 +106,7 @@ void CCFStatic::SetPlotArea(int left, int top, int right, int bottom, int kind, 
         ShownBandCount = MusicBlock::BandCount;
     } else {
         HPIndex = OutputHighPassIndex;
-        ShownBandCount = channel < WideOutputs ? WideOutputBands : NarrowOutputBands;
+        ShownBandCount = ShownEQBands(channel);
     }
     LPIndex = HPIndex + 1;
     PlotRect = QRect(QPoint(EQFilter::PlotLeft, EQFilter::PlotTop),
