@@ -10,8 +10,6 @@
 
 #include <QPainter>
 
-PhaseSetDlg* PhaseDlgWnd = nullptr;
-
 namespace {
 // The phase in steps of 2 degrees above the offset: 0 to 360 degrees.
 constexpr int PhaseMin = 20;

@@ -41,6 +41,3 @@ private:
     QPointer<myPushButton> linkButton_;
     int channel_ = 0;
 };
-
-// The phase dialog while one exists, else null.
-extern PhaseSetDlg* PhaseDlgWnd;

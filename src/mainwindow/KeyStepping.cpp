@@ -172,6 +172,39 @@ bool KeyStepFocusedSlider(QKeyEvent* event, const QList<PixmapSlider*>& sliders)
     return true;
 }
 
+bool KeyStepFocusedDialogControl(QKeyEvent* event, const QWidget& dialog)
+{
+    const QList<PixmapSlider*> sliders = dialog.findChildren<PixmapSlider*>();
+    const int slider = FocusedIndex(sliders);
+    if (slider >= 0) {
+        if (event->key() == Qt::Key_Left)
+            sliders[slider]->stepRedu();
+        else if (event->key() == Qt::Key_Right)
+            sliders[slider]->stepAdd();
+        else
+            return false;
+        return true;
+    }
+    const QList<NumSpin*> spins = dialog.findChildren<NumSpin*>();
+    const int box = FocusedIndex(spins);
+    if (box < 0)
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        spins[box]->stepAdd();
+        return true;
+    case Qt::Key_Down:
+        spins[box]->stepRedu();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        spins[box]->submitValue();
+        return false;
+    default:
+        return false;
+    }
+}
+
 bool WheelStepFocusedSpin(const QList<NumSpin*>& spins, QWheelEvent* event)
 {
     return WheelStepFocused(spins, event);

@@ -10,6 +10,7 @@
 class PixmapSlider;
 class QKeyEvent;
 class QObject;
+class QWidget;
 class QWheelEvent;
 
 // On the focused box of the list: Return and Enter commit it and focus the next
@@ -20,6 +21,11 @@ bool KeyStepFocusedSpin(QKeyEvent* event, const QList<NumSpin*>& spins, const Fo
 
 // Up and Down step the focused slider of the list.
 bool KeyStepFocusedSlider(QKeyEvent* event, const QList<PixmapSlider*>& sliders);
+
+// On a dialog's focused slider Left and Right step it; on its focused entry
+// box Up and Down step it, and Return or Enter commit it but count as unused,
+// so the key goes on to the next rules.
+bool KeyStepFocusedDialogControl(QKeyEvent* event, const QWidget& dialog);
 
 // The wheel steps the focused box or slider of the list, wherever the pointer is.
 bool WheelStepFocusedSpin(const QList<NumSpin*>& spins, QWheelEvent* event);

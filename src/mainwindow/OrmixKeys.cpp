@@ -8,6 +8,7 @@
 #include "dialogs/MixInputDlg.h"
 #include "mainwindow/KeyStepping.h"
 #include "mainwindow/panels/HLP_Dlg.h"
+#include "mainwindow/panels/PolarityDialog.h"
 #include "model/ImageGlobals.h"
 
 #include <QApplication>
@@ -57,6 +58,8 @@ bool Ormix::KeyStepFocused(QObject* watched, QKeyEvent* event)
         if (KeyStepFocusedSlider(event, findChildren<PixmapSlider*>()))
             return true;
     }
+    if (PhaseDlgWnd && KeyStepFocusedDialogControl(event, *PhaseDlgWnd))
+        return true;
     if (MixerDlg)
         return MixerDlg->HandleSpinKeys(event);
     return SwallowStrayKey(watched, event);
@@ -67,6 +70,10 @@ bool Ormix::WheelStepFocused(QWheelEvent* event)
     if (HasFocusInside()
         && (WheelStepFocusedSpin(findChildren<NumSpin*>(), event)
             || WheelStepFocusedSlider(findChildren<PixmapSlider*>(), event)))
+        return true;
+    if (PhaseDlgWnd
+        && (WheelStepFocusedSpin(PhaseDlgWnd->findChildren<NumSpin*>(), event)
+            || WheelStepFocusedSlider(PhaseDlgWnd->findChildren<PixmapSlider*>(), event)))
         return true;
     return MixerDlg && WheelStepFocusedSpin(MixerDlg->Spins(), event);
 }

@@ -12,3 +12,7 @@ public:
     // Shows the channel's polarity from the image; writes nothing.
     virtual void UpdatePhaseControls() = 0;
 };
+
+// The phase dialog while one exists, else null; the main window's key and
+// wheel rules serve its slider and entry box.
+extern PolarityDialog* PhaseDlgWnd;

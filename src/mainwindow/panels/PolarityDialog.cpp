@@ -1,0 +1,3 @@
+#include "mainwindow/panels/PolarityDialog.h"
+
+PolarityDialog* PhaseDlgWnd = nullptr;
