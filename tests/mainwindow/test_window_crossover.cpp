@@ -149,6 +149,30 @@ private slots:
                  QStringList{ToHex(WriteFrame(Frame::TypeOutput, 5, ChannelBlock::HLPItemNo, Live, sent))});
     }
 
+    // A pick from the list inside that second is not stored, and the box
+    // shows the stored filter again instead of the pick.
+    void pickInsideTheGuardShowsTheStoredFilter_data()
+    {
+        QTest::addColumn<bool>("high");
+        QTest::addColumn<bool>("slope");
+        QTest::newRow("high-pass slope") << true << true;
+        QTest::newRow("low-pass type") << false << false;
+    }
+    void pickInsideTheGuardShowsTheStoredFilter()
+    {
+        QFETCH(bool, high);
+        QFETCH(bool, slope);
+        WindowFixture fx;
+        Ormix* w = fx.Open();
+        QVERIFY(SelectOutput(w, 5));
+        ComBoxBtn* box = slope ? SlopeBox(w, high) : TypeBox(w, high);
+        const int stored = box->currentIndex();
+        const int picked = (stored + 1) % box->count();
+        box->setCurrentIndex(picked);
+        emit box->activated(picked);
+        QTRY_COMPARE(box->currentIndex(), stored);
+    }
+
     // A language switch refills the lists for the output selected then; the
     // next selection refills them for its own output, in either language.
     void languageSwitchBetweenSelections_data()

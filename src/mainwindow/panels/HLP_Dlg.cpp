@@ -91,8 +91,15 @@ void HLP_Dlg::InitControls()
         connect(c.dial, &PixmapSlider::valueChanged, this,
                 high ? &HLP_Dlg::SLOT_HiDialFreq_Changed : &HLP_Dlg::SLOT_LoDialFreq_Changed);
     }
-    for (ComBoxBtn* box : {ui->QComBox_HiType, ui->QComBox_HiOct, ui->QComBox_LoType, ui->QComBox_LoOct})
+    for (ComBoxBtn* box : {ui->QComBox_HiType, ui->QComBox_HiOct, ui->QComBox_LoType, ui->QComBox_LoOct}) {
         box->setPixmaps(ThemePath + "HLP/Com_Btn_Normal", ThemePath + "HLP/Com_Btn_Focus");
+        // A choice made while the boxes settle is not stored: the box shows the
+        // stored filter again rather than a slope or type the processor lacks.
+        connect(box, QOverload<int>::of(&QComboBox::activated), this, [this] {
+            if (guard)
+                QTimer::singleShot(0, this, &HLP_Dlg::UpdateHLPControls);
+        });
+    }
     for (const bool high : {true, false}) {
         NumSpin* box = Controls(high).freq;
         box->setSpinRange(MinFreqHz, MaxFreqHz);
