@@ -316,18 +316,21 @@ private slots:
 
     void everyFrameIsObservedPastTheLog()
     {
-        SimBusDevice device;
+        SimConfig config;
+        config.frameLogLimit = 4;
+        SimBusDevice device(config);
         std::atomic<int> observed{0};
         device.SetFrameObserver([&](const QByteArray&) { ++observed; });
         QVERIFY(device.Plug());
         RawClient client(device.DevicePath());
-        const int frames = SimProcessor::MaxLoggedFrames + 2;
+        const int frames = config.frameLogLimit + 2;
         for (int i = 0; i < frames; ++i) {
             QVERIFY(client.SendAll(Sim::CutIntoReports(VersionRead())));
             QCOMPARE(client.ReceiveAnswer().size(), 1);
         }
         QCOMPARE(observed.load(), frames);
         device.WithProcessor([&](SimProcessor& p) {
+            QCOMPARE(p.ReceivedFrames().size(), config.frameLogLimit);
             p.ClearReceivedFrames();
             QCOMPARE(p.ReceivedFrameCount(), std::uint64_t(frames));
         });
