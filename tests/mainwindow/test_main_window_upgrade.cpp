@@ -58,7 +58,7 @@ private slots:
     void init()
     {
         fx_ = std::make_unique<WindowFixture>();
-        LinkTimeLimits limits;
+        LinkTimeLimits limits = GenerousLinkLimits();
         limits.connectBurstMs = 200;
         limits.restartPauseMs = 1000;
         testseam::SetLinkTimeLimits(limits);
@@ -66,7 +66,7 @@ private slots:
     void cleanup()
     {
         fx_.reset();
-        testseam::SetLinkTimeLimits({});
+        UseGenerousLinkLimits();
         UpgradeMode = 0;
         UpgradeRunning = 0;
     }

@@ -97,7 +97,7 @@ class TestWindowUpgradeFlow : public QObject {
     // The restart pause leaves the loader time to come back even on a busy machine.
     static void SetLimits(int restartPauseMs)
     {
-        LinkTimeLimits limits;
+        LinkTimeLimits limits = GenerousLinkLimits();
         limits.connectBurstMs = ConnectBurstMs;
         limits.restartPauseMs = restartPauseMs;
         testseam::SetLinkTimeLimits(limits);
@@ -112,7 +112,7 @@ private slots:
     void cleanup()
     {
         fx_.reset();
-        testseam::SetLinkTimeLimits({});
+        UseGenerousLinkLimits();
         UpgradeMode = 0;
         UpgradeRunning = 0;
     }

@@ -20,7 +20,7 @@
 #include <unistd.h>
 
 namespace {
-constexpr int GenerousMs = 5000;
+constexpr int GenerousMs = testsupport::LinkWaitMs;
 constexpr int NeverWithinTestMs = 600000;
 constexpr int ClosedStream = 0;
 constexpr int TimedOut = -1;
@@ -364,7 +364,7 @@ private slots:
             RawClient leaving(device.DevicePath());
             QVERIFY(leaving.Send(longWrite.first()));
         }
-        QTRY_COMPARE(device.ConnectionCount(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(device.ConnectionCount(), 1, GenerousMs);
 
         RawClient next(device.DevicePath());
         QVERIFY(next.SendAll(Sim::CutIntoReports(VersionRead())));
@@ -403,7 +403,8 @@ private slots:
         const QString socketPath = SocketPathOf(device);
         RawClient client(device.DevicePath());
         QVERIFY(client.SendAll(Sim::CutIntoReports(VersionRead())));
-        QTRY_VERIFY(device.WithProcessor([](SimProcessor& p) { return p.ReceivedFrameCount() == 1; }));
+        QTRY_VERIFY_WITH_TIMEOUT(device.WithProcessor([](SimProcessor& p) { return p.ReceivedFrameCount() == 1; }),
+                                 GenerousMs);
 
         QElapsedTimer unplugging;
         unplugging.start();
@@ -421,7 +422,8 @@ private slots:
         QVERIFY(device->Plug());
         RawClient client(device->DevicePath());
         QVERIFY(client.SendAll(Sim::CutIntoReports(VersionRead())));
-        QTRY_VERIFY(device->WithProcessor([](SimProcessor& p) { return p.ReceivedFrameCount() == 1; }));
+        QTRY_VERIFY_WITH_TIMEOUT(device->WithProcessor([](SimProcessor& p) { return p.ReceivedFrameCount() == 1; }),
+                                 GenerousMs);
         device.reset();
         QByteArray message;
         QCOMPARE(client.Receive(&message), ClosedStream);

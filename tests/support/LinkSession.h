@@ -3,6 +3,7 @@
 // processor, starts a communication thread, and stops and closes it again.
 // Also the view from the processor's side: the frames it received.
 
+#include "LinkTimes.h"
 #include "SimBusDevice.h"
 #include "link/DataCommunication.h"
 #include "link/FrameLayout.h"
@@ -20,9 +21,6 @@
 #include <memory>
 
 namespace testsupport {
-
-// Generous limits: CI may run on two cores under sanitizers.
-constexpr int LinkWaitMs = 30000;
 
 // The link's signals come from its thread, and a spy counts them there at
 // once: so wait for the count, which may have grown before the wait began.
