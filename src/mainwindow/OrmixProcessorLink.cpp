@@ -219,7 +219,9 @@ void Ormix::SLOT_DeviceRemoved(const QString& path)
 }
 
 // A progress window closed before the upgrade link has started cancels the
-// upgrade; a link the upgrade dialog dropped for it comes back.
+// upgrade; a link the upgrade dialog dropped for it comes back. The start is
+// stopped at the close itself: on a busy machine its time may come before the
+// window's loop has ended.
 void Ormix::ShowUpgradeProcess()
 {
     auto* progress = new UpgradeProcessDlg;
@@ -229,9 +231,13 @@ void Ormix::ShowUpgradeProcess()
     upgradeStart->start(UpgradeLinkDelayMs);
     UpgradeProcess = progress;
     connect(progress, &UpgradeProcessDlg::closeUSB, this, &Ormix::SLOT_USB_UnLink);
+    bool cancelled = false;
+    connect(progress, &QDialog::finished, upgradeStart, [upgradeStart, &cancelled] {
+        cancelled = upgradeStart->isActive();
+        upgradeStart->stop();
+    });
     progress->exec();
-    const bool cancelled = upgradeStart->isActive();
-    upgradeStart->stop();
+    progress->disconnect(upgradeStart);
     progress->deleteLater();
     UpgradeProcess = nullptr;
     if (cancelled && relinkOnUpgradeCancel_ && !closing_)
