@@ -86,6 +86,7 @@ public:
     void StartUsbLink();
     void StopUsbLink();
     void SetBusyFlag();
+    void HoldBusyFlagForDownload();
     // The file menu: its signals at construction; its complete-state entries
     // and the link's read of the stored programs while a link runs (null: none).
     void ConnectFileMenu();

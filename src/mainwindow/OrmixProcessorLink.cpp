@@ -330,6 +330,16 @@ void Ormix::SetBusyFlag()
     busyTimer_.start();
 }
 
+// After a complete file's load no status reply may take back its system data
+// before its download has gone out. A fixed second is not enough on a busy
+// machine, where the reply to a poll asked for before the load can come
+// later: the flag stays set until the download's overlay clears it.
+void Ormix::HoldBusyFlagForDownload()
+{
+    BusyFlag = true;
+    busyTimer_.stop();
+}
+
 void Ormix::SLOT_showProcessBar()
 {
     BusyFlag = true;
