@@ -238,6 +238,9 @@ void Ormix::ShowUpgradeProcess()
     });
     progress->exec();
     progress->disconnect(upgradeStart);
+    // A window only hidden ends its loop without finishing.
+    cancelled = cancelled || upgradeStart->isActive();
+    upgradeStart->stop();
     progress->deleteLater();
     UpgradeProcess = nullptr;
     if (cancelled && relinkOnUpgradeCancel_ && !closing_)
