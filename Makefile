@@ -2,17 +2,25 @@
 BUILD_DIR ?= build
 CHECK_DIR ?= build-check
 JOBS ?= $(shell nproc)
+# What `make run` starts: the tool, the substitute processor and, without a
+# display, the screen grabber; their build brings what it needs (the skin
+# painter, the factory-preset writer, the resources).
+RUN_TARGETS = tavrik tavrik-sim tavrik-screenshot
 
-.PHONY: setup build run test clean
+.PHONY: setup configure build run test clean
 
 setup:
 	@tools/install-deps.sh
 
-build: setup
+configure: setup
 	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+# Everything: the tool, the tools, the benchmarks and the tests.
+build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+run: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target $(RUN_TARGETS)
 	@tools/run-with-sim.sh $(BUILD_DIR)
 
 # Every test, built with clang under AddressSanitizer and UndefinedBehaviorSanitizer,

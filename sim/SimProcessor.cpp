@@ -37,7 +37,7 @@ SimAnswer SimProcessor::Receive(const QByteArray& report65)
         return {};
     received_.append(frame);
     ++receivedCount_;
-    if (received_.size() > MaxLoggedFrames)
+    if (received_.size() > config_.frameLogLimit)
         received_.removeFirst();
     Sim::Request request;
     if (!Sim::ParseHostFrame(frame, &request))

@@ -20,6 +20,9 @@ struct SimConfig {
     QString name = QStringLiteral("sim1");                     // letters, digits, '_' or '-'
     QByteArray versionText = QByteArrayLiteral("TVK-M6-V1.0");   // the host compares the first 9
     int restartAwayMs = 1000;   // off the bus after a firmware start step
+    // The received frames the log keeps, the newest: minutes of status polls,
+    // so that frames sent during a long wait on a busy machine are still there.
+    int frameLogLimit = 65536;
 
     // A usable device name and a version text that fits its reply.
     bool IsValid() const;
@@ -73,12 +76,11 @@ public:
     Sim::State& State() { return state_; }
 
     // Every complete host frame received, good or bad, oldest first; the
-    // oldest are dropped beyond MaxLoggedFrames.
-    static constexpr int MaxLoggedFrames = 1024;
+    // oldest are dropped beyond the configured frame log limit.
     const QList<QByteArray>& ReceivedFrames() const { return received_; }
     void ClearReceivedFrames() { received_.clear(); }
     // How many complete host frames came in since construction; it keeps
-    // counting past MaxLoggedFrames and is not reset by ClearReceivedFrames.
+    // counting past the log limit and is not reset by ClearReceivedFrames.
     std::uint64_t ReceivedFrameCount() const { return receivedCount_; }
 
     // What its loader received of firmware upgrades since construction or the last clear.

@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-wqy-microhei fonts-liberation2
   xvfb xauth
+  stress-ng
 )
 
 missing=()

@@ -182,7 +182,8 @@ void PresetFileBtn::OnOpenAllPreset()
         return;
     }
     // The load ran in this thread, so no status reply was taken over during
-    // it; from now on, for a second, none may overwrite the loaded system data.
+    // it; from now on, until its download is over, none may overwrite the
+    // loaded system data.
     emit setBusyFlag();
     {
         ImageLock lock;

@@ -7,7 +7,8 @@
 //
 // Signals for the main window, which connects them directly:
 // - updateEffName(): the live program's name changed.
-// - setBusyFlag(): status replies are to be ignored for the next second.
+// - setBusyFlag(): status replies are to be ignored until the loaded file's
+//   download is over.
 // - resetLinkButtons(): a loaded program replaced the live one; every channel
 //   link is undone.
 // - updateAllControls(bool): every panel is to show the image again.

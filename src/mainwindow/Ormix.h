@@ -89,6 +89,8 @@ public:
     void ConnectUsbDevice(bool silent);
     void StartUsbLink();
     void StopUsbLink();
+    // Status replies stay ignored until a loaded complete file's download is over.
+    void HoldBusyFlagForDownload();
 
     // What the windows below reach through MainWnd, which is this window while it lives.
     void SetBusyFlag() override;

@@ -15,7 +15,7 @@ void Ormix::ConnectFileMenu()
     PresetFileBtn* menu = ui->QB_File_Menu;
     menu->SetAllPresetEnabled(false);
     connect(menu, &PresetFileBtn::updateEffName, this, &Ormix::SLOT_Show_CurEffName);
-    connect(menu, &PresetFileBtn::setBusyFlag, this, &Ormix::SetBusyFlag);
+    connect(menu, &PresetFileBtn::setBusyFlag, this, &Ormix::HoldBusyFlagForDownload);
     connect(menu, &PresetFileBtn::resetLinkButtons, this, &Ormix::ResetLinkButtons);
     connect(menu, &PresetFileBtn::updateAllControls, this, &Ormix::UpdateAllControls);
     connect(menu, &PresetFileBtn::updatePresetButtons, PresetPanel, &PresetForm::UpdatePresetButtons);

@@ -219,7 +219,9 @@ void Ormix::SLOT_DeviceRemoved(const QString& path)
 }
 
 // A progress window closed before the upgrade link has started cancels the
-// upgrade; a link the upgrade dialog dropped for it comes back.
+// upgrade; a link the upgrade dialog dropped for it comes back. The start is
+// stopped at the close itself: on a busy machine its time may come before the
+// window's loop has ended.
 void Ormix::ShowUpgradeProcess()
 {
     auto* progress = new UpgradeProcessDlg;
@@ -229,8 +231,15 @@ void Ormix::ShowUpgradeProcess()
     upgradeStart->start(UpgradeLinkDelayMs);
     UpgradeProcess = progress;
     connect(progress, &UpgradeProcessDlg::closeUSB, this, &Ormix::SLOT_USB_UnLink);
+    bool cancelled = false;
+    connect(progress, &QDialog::finished, upgradeStart, [upgradeStart, &cancelled] {
+        cancelled = upgradeStart->isActive();
+        upgradeStart->stop();
+    });
     progress->exec();
-    const bool cancelled = upgradeStart->isActive();
+    progress->disconnect(upgradeStart);
+    // A window only hidden ends its loop without finishing.
+    cancelled = cancelled || upgradeStart->isActive();
     upgradeStart->stop();
     progress->deleteLater();
     UpgradeProcess = nullptr;
@@ -316,6 +325,16 @@ void Ormix::SetBusyFlag()
 {
     BusyFlag = true;
     busyTimer_.start();
+}
+
+// After a complete file's load no status reply may take back its system data
+// before its download has gone out. A fixed second is not enough on a busy
+// machine, where the reply to a poll asked for before the load can come
+// later: the flag stays set until the download's overlay clears it.
+void Ormix::HoldBusyFlagForDownload()
+{
+    BusyFlag = true;
+    busyTimer_.stop();
 }
 
 void Ormix::SLOT_showProcessBar()

@@ -101,13 +101,13 @@ private slots:
             p.SetMasterOutput(false);
             return 0;
         });
-        QSignalSpy lamps(session.link(), &DataCommunication::reLampDataOver);
+        const LinkSignalCount lamps(session.link(), &DataCommunication::reLampDataOver);
         const auto lampValues = [&] {
             QMutexLocker lock(&session.link()->LinkMutex);
             return QList<int>{LampData[0], LampData[3], LampData[14]};
         };
         QTRY_COMPARE_WITH_TIMEOUT(lampValues(), (QList<int>{1, 40, 0}), LinkWaitMs);
-        QVERIFY(!lamps.isEmpty());
+        QVERIFY(lamps.count() > 0);
         QVERIFY(ReceivedRequests(device).mid(19).isEmpty());
     }
 };

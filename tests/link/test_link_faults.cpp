@@ -75,7 +75,7 @@ private slots:
     void init()
     {
         ResetHostState();
-        testseam::SetLinkTimeLimits({});
+        UseGenerousLinkLimits();
     }
 
     void repliesThatStillComplete_data()

@@ -126,7 +126,7 @@ Sim::UpgradeLog LoaderLog(SimBusDevice& device)
 
 LinkTimeLimits ShortLimits()
 {
-    LinkTimeLimits limits;
+    LinkTimeLimits limits = GenerousLinkLimits();
     limits.connectBurstMs = 200;
     limits.restartPauseMs = 1000;   // the loader is back after LoaderAwayMs
     return limits;
@@ -154,7 +154,7 @@ private slots:
     }
     void cleanup()
     {
-        testseam::SetLinkTimeLimits({});
+        UseGenerousLinkLimits();
         home_.Drop();
     }
 

@@ -15,7 +15,7 @@
 
 namespace {
 constexpr int ProbeLimitMs = 30000;
-constexpr int ConnectLimitMs = 5000;
+constexpr int ConnectLimitMs = testsupport::LinkWaitMs;
 constexpr Frame::Byte Filler = 0x5A;
 
 SimConfig Named(const char* name)

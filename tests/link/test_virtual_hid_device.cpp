@@ -22,7 +22,7 @@
 
 
 namespace {
-constexpr int AnswerLimitMs = 5000;
+constexpr int AnswerLimitMs = testsupport::LinkWaitMs;
 constexpr int ShortWaitMs = 20;
 
 QString BusFile(const QString& name) { return Vhid::BusFolder() + QLatin1Char('/') + name; }
@@ -126,7 +126,7 @@ private slots:
         const int listener = socket(AF_UNIX, SOCK_SEQPACKET, 0);
         QVERIFY(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0);
         QVERIFY(listen(listener, 1) == 0);
-        LinkTimeLimits limits;
+        LinkTimeLimits limits = testsupport::GenerousLinkLimits();
         limits.transactionMs = 200;
         testseam::SetLinkTimeLimits(limits);
 
@@ -137,7 +137,7 @@ private slots:
         while (written < ManyMoreThanAnyQueue && device->WriteReport(ReadRequest(SysId::Status)))
             ++written;
         QVERIFY(written < ManyMoreThanAnyQueue);
-        testseam::SetLinkTimeLimits({});
+        testsupport::UseGenerousLinkLimits();
         close(listener);
     }
 

@@ -111,7 +111,7 @@ private slots:
     {
         fx_.reset();
         sim_.reset();
-        testseam::SetLinkTimeLimits(LinkTimeLimits{});
+        UseGenerousLinkLimits();
     }
 
     void everyCycleEndsInTheStateTheProcessorIsLeftIn()

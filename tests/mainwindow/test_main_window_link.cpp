@@ -224,7 +224,7 @@ private slots:
         const int otherSource = before == LowLevelSource ? BluetoothSource : LowLevelSource;
 
         BusyFlag = true;
-        QSignalSpy replies(fx_->window->CurrentLink(), &DataCommunication::reLampDataOver);
+        const LinkSignalCount replies(fx_->window->CurrentLink(), &DataCommunication::reLampDataOver);
         SetSimSource(device, otherSource);
         QVERIFY(SignalArrived(replies, StatusPollsToSettle));
         QCoreApplication::processEvents();

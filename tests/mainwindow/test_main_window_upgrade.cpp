@@ -28,10 +28,11 @@ void LoadMcuImage()
     PacketTotal = 1;
 }
 
-// The window is modal; one that never closes must not hang the test.
-void CloseProgressWindowAfter(int ms)
+// The window is modal; one that never closes must not hang the test. The
+// timer ends with the main window, so that it never reaches a later test.
+void CloseProgressWindowAfter(QObject* mainWindow, int ms)
 {
-    QTimer::singleShot(ms, [] {
+    QTimer::singleShot(ms, mainWindow, [] {
         if (QWidget* modal = QApplication::activeModalWidget())
             modal->close();
     });
@@ -49,8 +50,7 @@ class TestMainWindowUpgrade : public QObject {
         LoadMcuImage();
         UpgradePathList = paths;
         UpgradeDeviceIndex = 0;
-        fx_->Open();
-        CloseProgressWindowAfter(LinkWaitMs);
+        CloseProgressWindowAfter(fx_->Open(), LinkWaitMs);
         fx_->window->ShowUpgradeProcess();
     }
 
@@ -58,7 +58,7 @@ private slots:
     void init()
     {
         fx_ = std::make_unique<WindowFixture>();
-        LinkTimeLimits limits;
+        LinkTimeLimits limits = GenerousLinkLimits();
         limits.connectBurstMs = 200;
         limits.restartPauseMs = 1000;
         testseam::SetLinkTimeLimits(limits);
@@ -66,7 +66,7 @@ private slots:
     void cleanup()
     {
         fx_.reset();
-        testseam::SetLinkTimeLimits({});
+        UseGenerousLinkLimits();
         UpgradeMode = 0;
         UpgradeRunning = 0;
     }

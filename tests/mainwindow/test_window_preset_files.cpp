@@ -268,6 +268,44 @@ private slots:
         QVERIFY2(fx.messages.isEmpty(), qPrintable(fx.Shown()));
     }
 
+    // On a busy machine the reply to a status poll sent before the download
+    // can come more than a second after the load. It shows the processor's
+    // old master volume, which must not take back the loaded one.
+    void aLateStatusReplyKeepsTheLoadedSystemData()
+    {
+        constexpr int LateReplyMs = 3 * Ormix::BusyWindowMs;
+        SimBusDevice device(NamedSim("files-late"));
+        WindowFixture fx;
+        const QString path = files_.filePath(QStringLiteral("Late Car.vxia"));
+        MakeFileImage();
+        const Byte loadedVolume = CurSysData.mainGain(0);
+        QVERIFY(WriteFile(path, false));
+        ResetHostState();
+        QVERIFY(fx.OpenConnected(device));
+        Ormix* w = fx.window.get();
+        QVERIFY(Settled(device));
+        ForgetReceivedFrames(device);
+
+        Choose(w, OpenAll, path);
+        // The window's next frame is the status poll the link asked for
+        // before the load: it is answered late, the download at once.
+        const auto framesReceived = [&] {
+            return device.WithProcessor([](SimProcessor& p) { return p.ReceivedFrameCount(); });
+        };
+        SimFaults lateReply;
+        lateReply.delayMs = LateReplyMs;
+        const std::uint64_t before = device.WithProcessor([&](SimProcessor& p) {
+            p.Faults() = lateReply;
+            return p.ReceivedFrameCount();
+        });
+        QVERIFY(QTest::qWaitFor([&] { return framesReceived() > before; }, LinkWaitMs));
+        SetFaults(device, {});
+        QVERIFY(Downloaded(w, device));
+        QCOMPARE(Described(ReceivedRequests(device)), DownloadThenRename(true));
+        QCOMPARE(CurSysData.mainGain(0), loadedVolume);
+        QVERIFY2(fx.messages.isEmpty(), qPrintable(fx.Shown()));
+    }
+
     // The stored programs are read whole first; the file is written when the
     // last reply is in, and holds what was read.
     void completeSaveReadsFirst()

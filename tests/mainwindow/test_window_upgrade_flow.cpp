@@ -97,7 +97,7 @@ class TestWindowUpgradeFlow : public QObject {
     // The restart pause leaves the loader time to come back even on a busy machine.
     static void SetLimits(int restartPauseMs)
     {
-        LinkTimeLimits limits;
+        LinkTimeLimits limits = GenerousLinkLimits();
         limits.connectBurstMs = ConnectBurstMs;
         limits.restartPauseMs = restartPauseMs;
         testseam::SetLinkTimeLimits(limits);
@@ -112,7 +112,7 @@ private slots:
     void cleanup()
     {
         fx_.reset();
-        testseam::SetLinkTimeLimits({});
+        UseGenerousLinkLimits();
         UpgradeMode = 0;
         UpgradeRunning = 0;
     }
@@ -202,6 +202,30 @@ private slots:
         QCOMPARE(fx_->messages, QStringList());
         QCOMPARE(int(UpgradeMode), 0);
         QCOMPARE(int(UpgradeRunning), 0);
+        QCOMPARE(UpgradeLoaderSteps(device), QString());
+    }
+
+    // On a busy machine the close and the link's start, a second after the
+    // window opened, can come due together: the close still cancels.
+    void closeAsTheStartComesDueCancels()
+    {
+        SimBusDevice device(NamedSim("linked"));
+        QVERIFY(fx_->OpenConnected(device));
+        UseImage(McuImage(100));
+        UpgradeDriver driver;
+        driver.inUpgradeDlg = ClickUpdate;
+        driver.inProgress = [](UpgradeProcessDlg* progress) {
+            QTimer* start = progress->findChild<QTimer*>();
+            progress->close();
+            // Events go on before the window's loop ends, until the start's time is past.
+            QVERIFY(QTest::qWaitFor([start] { return !start->isActive(); }, LinkWaitMs));
+        };
+
+        UpgradeEntry()->trigger();
+
+        QVERIFY(fx_->Connected(2));
+        QCOMPARE(fx_->messages, QStringList());
+        QCOMPARE(int(UpgradeMode), 0);
         QCOMPARE(UpgradeLoaderSteps(device), QString());
     }
 

@@ -76,7 +76,7 @@ private slots:
     void init()
     {
         fx_ = std::make_unique<WindowFixture>();
-        LinkTimeLimits limits;
+        LinkTimeLimits limits = GenerousLinkLimits();
         limits.connectBurstMs = ConnectBurstMs;
         limits.restartPauseMs = RestartPauseMs;
         testseam::SetLinkTimeLimits(limits);
@@ -84,7 +84,7 @@ private slots:
     void cleanup()
     {
         fx_.reset();
-        testseam::SetLinkTimeLimits({});
+        UseGenerousLinkLimits();
         UpgradeMode = 0;
         UpgradeRunning = 0;
     }

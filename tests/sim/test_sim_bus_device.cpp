@@ -20,7 +20,7 @@
 #include <unistd.h>
 
 namespace {
-constexpr int GenerousMs = 5000;
+constexpr int GenerousMs = testsupport::LinkWaitMs;
 constexpr int NeverWithinTestMs = 600000;
 constexpr int ClosedStream = 0;
 constexpr int TimedOut = -1;
@@ -316,18 +316,21 @@ private slots:
 
     void everyFrameIsObservedPastTheLog()
     {
-        SimBusDevice device;
+        SimConfig config;
+        config.frameLogLimit = 4;
+        SimBusDevice device(config);
         std::atomic<int> observed{0};
         device.SetFrameObserver([&](const QByteArray&) { ++observed; });
         QVERIFY(device.Plug());
         RawClient client(device.DevicePath());
-        const int frames = SimProcessor::MaxLoggedFrames + 2;
+        const int frames = config.frameLogLimit + 2;
         for (int i = 0; i < frames; ++i) {
             QVERIFY(client.SendAll(Sim::CutIntoReports(VersionRead())));
             QCOMPARE(client.ReceiveAnswer().size(), 1);
         }
         QCOMPARE(observed.load(), frames);
         device.WithProcessor([&](SimProcessor& p) {
+            QCOMPARE(p.ReceivedFrames().size(), config.frameLogLimit);
             p.ClearReceivedFrames();
             QCOMPARE(p.ReceivedFrameCount(), std::uint64_t(frames));
         });
@@ -361,7 +364,7 @@ private slots:
             RawClient leaving(device.DevicePath());
             QVERIFY(leaving.Send(longWrite.first()));
         }
-        QTRY_COMPARE(device.ConnectionCount(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(device.ConnectionCount(), 1, GenerousMs);
 
         RawClient next(device.DevicePath());
         QVERIFY(next.SendAll(Sim::CutIntoReports(VersionRead())));
@@ -400,7 +403,8 @@ private slots:
         const QString socketPath = SocketPathOf(device);
         RawClient client(device.DevicePath());
         QVERIFY(client.SendAll(Sim::CutIntoReports(VersionRead())));
-        QTRY_VERIFY(device.WithProcessor([](SimProcessor& p) { return p.ReceivedFrameCount() == 1; }));
+        QTRY_VERIFY_WITH_TIMEOUT(device.WithProcessor([](SimProcessor& p) { return p.ReceivedFrameCount() == 1; }),
+                                 GenerousMs);
 
         QElapsedTimer unplugging;
         unplugging.start();
@@ -418,7 +422,8 @@ private slots:
         QVERIFY(device->Plug());
         RawClient client(device->DevicePath());
         QVERIFY(client.SendAll(Sim::CutIntoReports(VersionRead())));
-        QTRY_VERIFY(device->WithProcessor([](SimProcessor& p) { return p.ReceivedFrameCount() == 1; }));
+        QTRY_VERIFY_WITH_TIMEOUT(device->WithProcessor([](SimProcessor& p) { return p.ReceivedFrameCount() == 1; }),
+                                 GenerousMs);
         device.reset();
         QByteArray message;
         QCOMPARE(client.Receive(&message), ClosedStream);

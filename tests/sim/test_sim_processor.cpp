@@ -395,6 +395,22 @@ private slots:
         QCOMPARE(ReplyTo(sim, ReadFrame(2, Output, 3, Whole)).payload, stored);
     }
 
+    // Tests on a busy machine may look at the log only after minutes of status
+    // polls; the write before them is still there.
+    void logKeepsAWriteBehindMinutesOfPolls()
+    {
+        constexpr int PollsInTwoMinutes = 2 * 60 * 200;   // one per 5-ms turn of the link
+        SimProcessor sim;
+        const QByteArray write = WriteFrame(0, System, 2, 0, Pattern(8, 3));
+        for (const QByteArray& report : HostReports(write))
+            sim.Receive(report);
+        const QList<QByteArray> poll = HostReports(ReadFrame(0, System, 3, 0));
+        for (int i = 0; i < PollsInTwoMinutes; ++i)
+            sim.Receive(poll.first());
+        QCOMPARE(sim.ReceivedFrames().size(), PollsInTwoMinutes + 1);
+        QCOMPARE(sim.ReceivedFrames().first(), write);
+    }
+
     void frameAcrossReportsIsReassembled()
     {
         SimProcessor sim;

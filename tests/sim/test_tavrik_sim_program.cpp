@@ -20,7 +20,7 @@
 #include <unistd.h>
 
 namespace {
-constexpr int GenerousMs = 10000;
+constexpr int GenerousMs = testsupport::LinkWaitMs;
 constexpr int ExitInvalidArguments = 2;
 constexpr int SlowStepMs = 30000;
 

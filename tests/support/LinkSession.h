@@ -3,6 +3,8 @@
 // processor, starts a communication thread, and stops and closes it again.
 // Also the view from the processor's side: the frames it received.
 
+#include "LinkSignalCount.h"
+#include "LinkTimes.h"
 #include "SimBusDevice.h"
 #include "link/DataCommunication.h"
 #include "link/FrameLayout.h"
@@ -21,12 +23,11 @@
 
 namespace testsupport {
 
-// Generous limits: CI may run on two cores under sanitizers.
-constexpr int LinkWaitMs = 30000;
-
-// The link's signals come from its thread, and a spy counts them there at
-// once: so wait for the count, which may have grown before the wait began.
-inline bool SignalArrived(const QSignalSpy& spy, int count = 1)
+// The link's signals come from its thread, and a spy or a LinkSignalCount
+// counts them there at once: so wait for the count, which may have grown
+// before the wait began.
+template <class Counter>
+bool SignalArrived(const Counter& spy, int count = 1)
 {
     return QTest::qWaitFor([&] { return spy.count() >= count; }, LinkWaitMs);
 }
@@ -66,7 +67,7 @@ public:
     {
         if (!Open())
             return false;
-        QSignalSpy done(link_.get(), &DataCommunication::reDataOver);
+        const LinkSignalCount done(link_.get(), &DataCommunication::reDataOver);
         Start();
         return SignalArrived(done);
     }

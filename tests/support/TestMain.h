@@ -1,11 +1,14 @@
 #pragma once
 // main() for the test executables: every run gets a fresh HOME, configuration
-// and runtime folder, so no test touches the user's files or settings.
+// and runtime folder, so no test touches the user's files or settings, and
+// link time limits that a slow machine cannot run into.
 
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include "LinkTimes.h"
 
 #include <cstdlib>
 #include <optional>
@@ -51,6 +54,7 @@ private:
         if (!home.isValid())                                          \
             return EXIT_FAILURE;                                      \
         testsupport::IsolateFromUser(home);                           \
+        testsupport::UseGenerousLinkLimits();                         \
         qputenv("QT_QPA_PLATFORM", "offscreen");                      \
         QApplication app(argc, argv);                                 \
         TestClass tc;                                                 \
