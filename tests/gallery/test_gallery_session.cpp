@@ -2,7 +2,7 @@
 // filter keeps the toolkit's own Return away from the entry boxes, so a typed
 // delay is read in its unit; the pages write into the gallery's own home,
 // never into the user's; linked to a processor, what their windows do reaches
-// it.
+// it. Its help and page list print without a display.
 
 #include "GalleryRegistry.h"
 #include "GallerySession.h"
@@ -21,6 +21,8 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 
 #include <functional>
@@ -225,6 +227,29 @@ private slots:
                                 LinkWaitMs));
         QCOMPARE(Described(ReceivedRequests(device)), frames);
         QCOMPARE(messages_, messages);
+    }
+
+    void helpAndListPrintWithoutADisplay_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("help") << "--help" << "delaydialog, delayform";
+        QTest::newRow("list") << "--list" << "programs\t";
+    }
+    void helpAndListPrintWithoutADisplay()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, printed);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        QProcess gallery;
+        gallery.setProcessEnvironment(environment);
+        gallery.start(QStringLiteral(TAVRIK_GALLERY_PROGRAM), {option});
+        QVERIFY(gallery.waitForFinished(LinkWaitMs));
+        QCOMPARE(gallery.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(gallery.exitCode(), 0);
+        QVERIFY(QString::fromUtf8(gallery.readAllStandardOutput()).contains(printed));
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QPixmap>
 #include <QTextStream>
 #include <QWidget>
@@ -29,37 +30,73 @@ QString Description()
                "The windows of these pages send to a processor when the gallery is linked (--sim): %1.")
         .arg(SendingGalleryPages().join(QStringLiteral(", ")));
 }
+
+
+// The options, built once for the text-only run and for the windowed one.
+struct GalleryOptions {
+    QCommandLineOption scale{QStringLiteral("scale"), QStringLiteral("Scale factor (1.0)."),
+                             QStringLiteral("factor"), QStringLiteral("1.0")};
+    QCommandLineOption lang{QStringLiteral("lang"), QStringLiteral("Language: zh or en (zh)."),
+                            QStringLiteral("language"), QStringLiteral("zh")};
+    QCommandLineOption shot{QStringLiteral("shot"), QStringLiteral("Save a screenshot and quit."),
+                            QStringLiteral("png")};
+    QCommandLineOption list{QStringLiteral("list"), QStringLiteral("List the pages.")};
+    QCommandLineOption sim{
+        QStringLiteral("sim"),
+        QStringLiteral("Link to a processor on the virtual bus (tavrik-sim) before the page is built, as the "
+                       "tool's main window does; the page then shows what the processor holds. Only for the "
+                       "pages that send.")};
+    QCommandLineOption home{
+        QStringLiteral("home"),
+        QStringLiteral("Work in this folder (settings, documents). Without it the gallery works in a temporary "
+                       "folder, removed at the end, and writes nothing into your own folders."),
+        QStringLiteral("folder")};
+
+    void AddTo(QCommandLineParser& parser) const
+    {
+        parser.setApplicationDescription(Description());
+        parser.addHelpOption();
+        parser.addOptions({scale, lang, shot, list, sim, home});
+        parser.addPositionalArgument(QStringLiteral("page"), QStringLiteral("The page to show (see --list)."));
+    }
+};
+
+// Help and the page list need no display, so they run before any window
+// system is opened.
+bool AsksOnlyForText(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "-h" || arg == "-?" || arg == "--help" || arg == "--help-all" || arg == "--list")
+            return true;
+    }
+    return false;
+}
+
+int PrintText(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    const GalleryOptions options;
+    options.AddTo(parser);
+    parser.process(app);
+    ListPages();
+    return 0;
+}
 }
 
 int main(int argc, char** argv)
 {
+    if (AsksOnlyForText(argc, argv))
+        return PrintText(argc, argv);
     QApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
     QApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.setApplicationDescription(Description());
-    parser.addHelpOption();
-    const QCommandLineOption scaleOption(QStringLiteral("scale"), QStringLiteral("Scale factor (1.0)."),
-                                         QStringLiteral("factor"), QStringLiteral("1.0"));
-    const QCommandLineOption langOption(QStringLiteral("lang"), QStringLiteral("Language: zh or en (zh)."),
-                                        QStringLiteral("language"), QStringLiteral("zh"));
-    const QCommandLineOption shotOption(QStringLiteral("shot"), QStringLiteral("Save a screenshot and quit."),
-                                        QStringLiteral("png"));
-    const QCommandLineOption listOption(QStringLiteral("list"), QStringLiteral("List the pages."));
-    const QCommandLineOption simOption(
-        QStringLiteral("sim"),
-        QStringLiteral("Link to a processor on the virtual bus (tavrik-sim) before the page is built, as the "
-                       "tool's main window does; the page then shows what the processor holds. Only for the "
-                       "pages that send."));
-    const QCommandLineOption homeOption(
-        QStringLiteral("home"),
-        QStringLiteral("Work in this folder (settings, documents). Without it the gallery works in a temporary "
-                       "folder, removed at the end, and writes nothing into your own folders."),
-        QStringLiteral("folder"));
-    parser.addOptions({scaleOption, langOption, shotOption, listOption, simOption, homeOption});
-    parser.addPositionalArgument(QStringLiteral("page"), QStringLiteral("The page to show (see --list)."));
+    const GalleryOptions options;
+    options.AddTo(parser);
     parser.process(app);
 
-    if (parser.isSet(listOption)) {
+    if (parser.isSet(options.list)) {
         ListPages();
         return 0;
     }
@@ -69,25 +106,25 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Name a page; --list shows them.\n");
         return 2;
     }
-    const bool link = parser.isSet(simOption);
+    const bool link = parser.isSet(options.sim);
     if (link && page->link != PageLink::Sends) {
         std::fprintf(stderr, "The %s page sends nothing; --sim is for: %s.\n", qPrintable(page->name),
                      qPrintable(SendingGalleryPages().join(QStringLiteral(", "))));
         return 2;
     }
     bool scaleOk = false;
-    const float scale = parser.value(scaleOption).toFloat(&scaleOk);
+    const float scale = parser.value(options.scale).toFloat(&scaleOk);
     if (!scaleOk || scale < 0.5f || scale > 4.0f) {
         std::fprintf(stderr, "The scale factor must lie between 0.5 and 4.\n");
         return 2;
     }
 
-    GallerySession session(parser.value(homeOption));
+    GallerySession session(parser.value(options.home));
     if (!session.IsValid()) {
-        std::fprintf(stderr, "No home folder to work in: %s\n", qPrintable(parser.value(homeOption)));
+        std::fprintf(stderr, "No home folder to work in: %s\n", qPrintable(parser.value(options.home)));
         return 2;
     }
-    if (!SetUpGalleryLook(scale, parser.value(langOption) == QLatin1String("en")))
+    if (!SetUpGalleryLook(scale, parser.value(options.lang) == QLatin1String("en")))
         std::fprintf(stderr, "The English translation could not be loaded.\n");
     session.OpenMainWindow(link ? GallerySession::DeviceNotices::Heard : GallerySession::DeviceNotices::Ignored);
     QString error;
@@ -99,10 +136,10 @@ int main(int argc, char** argv)
     QWidget* window = page->build();
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
-    if (!parser.isSet(shotOption))
+    if (!parser.isSet(options.shot))
         return app.exec();
     QApplication::processEvents();
-    const QString shot = parser.value(shotOption);
+    const QString shot = parser.value(options.shot);
     if (!window->grab().save(shot)) {
         std::fprintf(stderr, "Could not write %s\n", qPrintable(shot));
         return 1;
