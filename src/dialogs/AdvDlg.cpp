@@ -55,7 +55,7 @@ AdvDlg::~AdvDlg()
 
 bool AdvDlg::HandleSpinKeys(QKeyEvent* event)
 {
-    if (FocusedSpinIndex(AdvSpinList) >= 0)
+    if (FocusedIndex(AdvSpinList) >= 0)
         return WalkSpinList(AdvSpinList, event);
     return KeySwallowFlag && IsStrayKey(event->key());
 }

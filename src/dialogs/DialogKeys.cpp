@@ -4,18 +4,9 @@
 
 #include <QKeyEvent>
 
-int FocusedSpinIndex(const QList<NumSpin*>& spins)
-{
-    for (int i = 0; i < spins.size(); ++i) {
-        if (spins[i]->hasFocus())
-            return i;
-    }
-    return -1;
-}
-
 bool WalkSpinList(const QList<NumSpin*>& spins, QKeyEvent* event)
 {
-    const int focused = FocusedSpinIndex(spins);
+    const int focused = FocusedIndex(spins);
     if (focused < 0)
         return false;
     const int count = spins.size();

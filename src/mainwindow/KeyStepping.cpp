@@ -14,19 +14,6 @@
 #include <cstdlib>
 
 namespace {
-template <class Control>
-int FocusedIndex(const QList<Control*>& controls)
-{
-    // The filter runs for every key and wheel event: without a focus widget the list is not walked.
-    if (!QApplication::focusWidget())
-        return -1;
-    for (int i = 0; i < controls.size(); ++i) {
-        if (controls[i]->hasFocus())
-            return i;
-    }
-    return -1;
-}
-
 void FocusAt(const QList<NumSpin*>& spins, int index)
 {
     // A commit's warning box runs an event loop, in which the list may have been rebuilt.
