@@ -117,8 +117,12 @@ void QMsgBox::InitMsgBox()
     InitTitleIcon();
     InitButtons();
     ui_->QMSG_content->setText(text_);
-    if (autoCloseMs_ > 0)
-        QTimer::singleShot(autoCloseMs_, this, &QMsgBox::close);
+    if (autoCloseMs_ > 0) {
+        auto* autoClose = new QTimer(this);
+        autoClose->setSingleShot(true);
+        connect(autoClose, &QTimer::timeout, this, &QMsgBox::close);
+        autoClose->start(autoCloseMs_);
+    }
     ui_->QB_next->setShortcut(QKeySequence(Qt::Key_Enter));
     auto* returnKey = new QShortcut(QKeySequence(Qt::Key_Return), this);
     connect(returnKey, &QShortcut::activated, this, &QMsgBox::on_QB_next_clicked);

@@ -27,3 +27,18 @@ int ShowMsgBox(const QString& text, int iconKind, int buttonLayout, int autoClos
         return box.resultCode();
     return outcome == QDialog::Accepted ? 1 : 0;
 }
+
+QMsgBox* OpenMsgBox(const QString& text, int iconKind, int buttonLayout, int autoCloseMs)
+{
+    if (Answerer()) {
+        Answerer()(text, iconKind, buttonLayout, autoCloseMs);
+        return nullptr;
+    }
+    auto* box = new QMsgBox(nullptr, text, iconKind, buttonLayout, autoCloseMs);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // Set before it shows and never changed while it shows, so that its hide
+    // always ends the block of the other windows.
+    box->setWindowModality(Qt::ApplicationModal);
+    box->show();
+    return box;
+}

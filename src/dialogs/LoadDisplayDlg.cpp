@@ -31,6 +31,9 @@ LoadDisplayDlg::LoadDisplayDlg(QWidget* parent)
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    // Modal whenever it shows, and never switched while it shows: so every
+    // hide ends the block, in whatever order boxes and reconnects come.
+    setWindowModality(Qt::ApplicationModal);
     connect(&hideTimer_, &QTimer::timeout, this, &QWidget::hide);
 }
 
@@ -78,19 +81,19 @@ void LoadDisplayDlg::FadeOut()
     fadeOut_->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
-// However the overlay goes (last frame, watchdog, the main window), status
-// replies must be taken again, and a later progress number must show it
-// opaque. A hide by the window system (minimising) ends nothing.
+// However the overlay goes, a later progress number must show it opaque. The
+// busy flag is the job's: the last frame clears it, a watchdog hide leaves it.
+// A hide by the window system (minimising) ends nothing.
 void LoadDisplayDlg::hideEvent(QHideEvent* event)
 {
     QDialog::hideEvent(event);
     if (event->spontaneous())
         return;
-    BusyFlag = false;
     hideTimer_.stop();
     if (fadeOut_)
         fadeOut_->stop();
     setWindowOpacity(1.0);
+    emit hidden();
 }
 
 void LoadDisplayDlg::paintEvent(QPaintEvent*)

@@ -2,7 +2,8 @@
 // The loading overlay: a frameless, translucent window that darkens the main
 // window and shows a progress ring while the link works through a bulk job.
 // It hides itself at the last frame (with a short fade) or after a time
-// without progress; every hide lets status replies through again.
+// without progress. It blocks the other windows while it shows, without an
+// event loop of its own: the link hides it and shows it again at will.
 
 #include <QDialog>
 #include <QPointer>
@@ -22,6 +23,8 @@ public:
 
 signals:
     void loadOver();
+    // It went, however: the last frame, the watchdog, the main window.
+    void hidden();
 
 public slots:
     // The progress number of the frame just completed.

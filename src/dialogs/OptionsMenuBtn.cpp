@@ -88,7 +88,7 @@ void OptionsMenuBtn::On_Open_Language_Dlg()
 void OptionsMenuBtn::On_Open_Upgrade_Dlg()
 {
     if (UpgradeRunning || upgradeDlg_) {
-        ShowMsgBox(tr("固件正在更新，请等待更新结束！"), MsgBoxIconWarning, MsgBoxYes, UpgradeBusyMsgMs);
+        OpenMsgBox(tr("固件正在更新，请等待更新结束！"), MsgBoxIconWarning, MsgBoxYes, UpgradeBusyMsgMs);
         return;
     }
     auto* dialog = new UpgradeDlg;

@@ -68,7 +68,7 @@ void UpgradeProcessDlg::SetHexPersent(int count)
 
 void UpgradeProcessDlg::RefuseClose()
 {
-    ShowMsgBox(tr("固件更新中，禁止关闭进度窗口···"), RefusalIconKind, RefusalButtonLayout, RefusalAutoCloseMs);
+    OpenMsgBox(tr("固件更新中，禁止关闭进度窗口···"), RefusalIconKind, RefusalButtonLayout, RefusalAutoCloseMs);
 }
 
 void UpgradeProcessDlg::on_QB_CloseDlg_clicked()

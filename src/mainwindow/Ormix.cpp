@@ -119,6 +119,7 @@ void Ormix::SetUpMainWindow()
     ConnectOptionsMenu();
     LoadOverlay = std::make_unique<LoadDisplayDlg>();
     connect(LoadOverlay.get(), &LoadDisplayDlg::loadOver, this, &Ormix::SLOT_ProgressBar_LoadOver);
+    connect(LoadOverlay.get(), &LoadDisplayDlg::hidden, this, &Ormix::OnOverlayHidden);
     LoadOverlay->hide();
 
     BuildFocusList();

@@ -29,6 +29,7 @@ class OutEQControls;
 class PictureInAdvance;
 class PresetForm;
 class LoadDisplayDlg;
+class QMsgBox;
 class MixInputDlg;
 class myPushButton;
 class NumSpin;
@@ -188,6 +189,10 @@ private:
     void SetLinkedState(bool linked);
     void TryConnect();
     void CloseUpgradeWindow();
+    // At once, or once the box that tells why has been closed.
+    void CloseUpgradeWindowAfter(QMsgBox* box);
+    void OnOverlayHidden();
+    void OnUpgradeWindowClosed(bool cancelled);
     void ConnectLinkSignals(DataCommunication* link);
     // Stops and ends the link thread as the window goes.
     void StopLinkForClose();
@@ -203,7 +208,10 @@ private:
     FocusListLayout focusLayout_{};
     // Unrounded: at 1.15 the rows end at 34.5, so y 34 still drags.
     WindowDrag drag_{this, TitleDragRows * ScaleFactor};
-    bool linkLostShown_ = false;
+    // The box telling of a lost link while it shows: it stands for a further loss too.
+    QPointer<QMsgBox> linkLostBox_;
+    // A file download's overlay is showing: every panel is refreshed when it goes.
+    bool refreshAfterOverlay_ = false;
     // The upgrade dialog dropped a running link: a cancelled upgrade brings it back.
     bool relinkOnUpgradeCancel_ = false;
     // The program is ending: nothing is started any more.

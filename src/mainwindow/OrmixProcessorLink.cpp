@@ -21,6 +21,8 @@
 #include <QCoreApplication>
 #include <QPropertyAnimation>
 
+#include <utility>
+
 namespace {
 // Input-source codes of the combo's entries, and the status values taken over.
 constexpr Byte SourceHighLevel = 1;
@@ -99,7 +101,7 @@ void Ormix::TryConnect()
     else if (HasFreeUsbPath() && connectRetriesLeft_-- > 0)
         connectRetry_.start();
     else if (!connectRetrySilent_)
-        ShowMsgBox(tr("未找到设备！"), MsgBoxIconWarning, MsgBoxYes, NoDeviceMsgMs);
+        OpenMsgBox(tr("未找到设备！"), MsgBoxIconWarning, MsgBoxYes, NoDeviceMsgMs);
 }
 
 void Ormix::SLOT_AutoConnectUSB()
@@ -166,11 +168,12 @@ void Ormix::StopUsbLink()
         LinkThread->StopLink();
 }
 
-// The whole unlink is done before a box runs its own event loop: a
-// reconnect and a further loss meanwhile then go through here in full. A box
-// already telling of a lost link stands for the next loss too.
+// No box here waits: a reconnect and a further loss while one shows go
+// through here in full. A box still telling of a lost link stands for the
+// next loss too.
 void Ormix::SLOT_USB_UnLink(bool mShowDlg)
 {
+    QMsgBox* told = nullptr;
     if (UsbLinked) {
         SetLinkedState(false);
         SetFileMenuLink(nullptr);
@@ -183,17 +186,16 @@ void Ormix::SLOT_USB_UnLink(bool mShowDlg)
         CloseUsbDevice();
         ui->QLabel_CurEffName->clear();
         LoadOverlay->hide();
+        // The job the overlay showed ended with the link.
+        BusyFlag = false;
         update();
         if (upgradeFailed)
-            ShowMsgBox(tr("固件更新失败"), MsgBoxIconUpgradeFailed, MsgBoxYes, 0);
-        else if (mShowDlg && !linkLostShown_) {
-            linkLostShown_ = true;
-            ShowMsgBox(tr("USB连接已断开！"), MsgBoxIconUsbLost, MsgBoxYes, LinkLostMsgMs);
-            linkLostShown_ = false;
-        }
+            told = OpenMsgBox(tr("固件更新失败"), MsgBoxIconUpgradeFailed, MsgBoxYes, 0);
+        else if (mShowDlg && !linkLostBox_)
+            told = linkLostBox_ = OpenMsgBox(tr("USB连接已断开！"), MsgBoxIconUsbLost, MsgBoxYes, LinkLostMsgMs);
     }
     if (mShowDlg)
-        CloseUpgradeWindow();
+        CloseUpgradeWindowAfter(told);
 }
 
 void Ormix::SLOT_DeviceArrived(const QString&)
@@ -218,31 +220,33 @@ void Ormix::SLOT_DeviceRemoved(const QString& path)
     SLOT_USB_UnLink(true);
 }
 
-// A progress window closed before the upgrade link has started cancels the
-// upgrade; a link the upgrade dialog dropped for it comes back. The start is
-// stopped at the close itself: on a busy machine its time may come before the
-// window's loop has ended.
+// The progress window blocks the other windows without an event loop of its
+// own, and goes when it closes. Closed before the upgrade link has started,
+// it cancels the upgrade.
 void Ormix::ShowUpgradeProcess()
 {
     auto* progress = new UpgradeProcessDlg;
     auto* upgradeStart = new QTimer(progress);
     upgradeStart->setSingleShot(true);
     connect(upgradeStart, &QTimer::timeout, this, &Ormix::OpenUpdateHex_Usb_Connect);
-    upgradeStart->start(UpgradeLinkDelayMs);
     UpgradeProcess = progress;
     connect(progress, &UpgradeProcessDlg::closeUSB, this, &Ormix::SLOT_USB_UnLink);
-    bool cancelled = false;
-    connect(progress, &QDialog::finished, upgradeStart, [upgradeStart, &cancelled] {
-        cancelled = upgradeStart->isActive();
+    connect(progress, &QDialog::finished, this, [this, progress, upgradeStart] {
+        const bool cancelled = upgradeStart->isActive();
         upgradeStart->stop();
+        progress->deleteLater();
+        if (UpgradeProcess == progress)
+            UpgradeProcess = nullptr;
+        OnUpgradeWindowClosed(cancelled);
     });
-    progress->exec();
-    progress->disconnect(upgradeStart);
-    // A window only hidden ends its loop without finishing.
-    cancelled = cancelled || upgradeStart->isActive();
-    upgradeStart->stop();
-    progress->deleteLater();
-    UpgradeProcess = nullptr;
+    progress->setWindowModality(Qt::ApplicationModal);
+    progress->show();
+    upgradeStart->start(UpgradeLinkDelayMs);
+}
+
+// A link the upgrade dialog dropped for a cancelled upgrade comes back.
+void Ormix::OnUpgradeWindowClosed(bool cancelled)
+{
     if (cancelled && relinkOnUpgradeCancel_ && !closing_)
         ConnectUsbDevice(false);
     relinkOnUpgradeCancel_ = false;
@@ -267,13 +271,22 @@ void Ormix::CloseUpgradeWindow()
         UpgradeProcess->close();
 }
 
+// The progress window stays under the box that tells how the upgrade ended.
+void Ormix::CloseUpgradeWindowAfter(QMsgBox* box)
+{
+    if (box)
+        connect(box, &QDialog::finished, this, &Ormix::CloseUpgradeWindow);
+    else
+        CloseUpgradeWindow();
+}
+
 void Ormix::OpenUpdateHex_Usb_Connect()
 {
     if (!OpenUpgradeDevice()) {
         // Nothing would ever close the progress window otherwise.
         UpgradeRunning = 0;
         CloseUpgradeWindow();
-        ShowMsgBox(tr("固件更新失败"), MsgBoxIconUpgradeFailed, MsgBoxYes, 0);
+        OpenMsgBox(tr("固件更新失败"), MsgBoxIconUpgradeFailed, MsgBoxYes, 0);
         return;
     }
     UpgradeMode = 1;
@@ -305,8 +318,7 @@ void Ormix::SLOT_Close_UpdateHex_Func()
     UpgradeMode = 0;
     UpgradeRunning = 0;
     SLOT_USB_UnLink(false);
-    ShowMsgBox(tr("固件更新完成！"), MsgBoxIconUpgradeDone, MsgBoxYes, 0);
-    CloseUpgradeWindow();
+    CloseUpgradeWindowAfter(OpenMsgBox(tr("固件更新完成！"), MsgBoxIconUpgradeDone, MsgBoxYes, 0));
 }
 
 void Ormix::SLOT_SetHexPersent(int mPos)
@@ -337,25 +349,37 @@ void Ormix::HoldBusyFlagForDownload()
     busyTimer_.stop();
 }
 
+// The overlay runs until it hides, with no event loop of its own: a nested
+// one, still unwinding when a reconnect shows the overlay again, would leave
+// the window blocked by an overlay no longer shown.
 void Ormix::SLOT_showProcessBar()
 {
     BusyFlag = true;
     if (LinkThread)
         LoadOverlay->setMaxRange(LinkThread->GetProcessMax());
     LoadOverlay->SetShadeGeometry(geometry());
+    if (LoadOverlay->isVisible())
+        return;
     auto* fadeIn = new QPropertyAnimation(LoadOverlay.get(), "windowOpacity", LoadOverlay.get());
     fadeIn->setDuration(OverlayFadeInMs);
     fadeIn->setStartValue(0.0);
     fadeIn->setEndValue(1.0);
     fadeIn->start(QAbstractAnimation::DeleteWhenStopped);
-    LoadOverlay->exec();
+    LoadOverlay->show();
 }
 
+// A download's panels are refreshed once its overlay has gone.
 void Ormix::SLOT_PresetFile_Func(bool mFlag)
 {
+    refreshAfterOverlay_ = refreshAfterOverlay_ || mFlag;
     SLOT_showProcessBar();
-    if (mFlag)
-        UpdateAllControls(false);
+}
+
+void Ormix::OnOverlayHidden()
+{
+    if (!std::exchange(refreshAfterOverlay_, false))
+        return;
+    UpdateAllControls(false);
 }
 
 void Ormix::SLOT_ProgressBar_LoadOver() {}

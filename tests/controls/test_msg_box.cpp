@@ -5,7 +5,9 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QWindow>
 #include <QTimer>
 
 #include <functional>
@@ -355,6 +357,35 @@ private slots:
         QCOMPARE(box.findChild<QLabel*>(QStringLiteral("QMsg_ICON"))->pixmap(Qt::ReturnByValue).size(), iconSize);
     }
 
+    // An opened notice returns at once, blocks the other windows while it
+    // shows, and goes however it closes, leaving no window blocked.
+    void openedNoticeBlocksUntilItGoes_data()
+    {
+        QTest::addColumn<int>("autoCloseMs");
+        QTest::addColumn<QString>("closedBy");
+        QTest::newRow("its own time") << 200 << QString();
+        QTest::newRow("its button") << 0 << QStringLiteral("QB_next");
+        QTest::newRow("Return") << 0 << QStringLiteral("Return");
+    }
+    void openedNoticeBlocksUntilItGoes()
+    {
+        QFETCH(int, autoCloseMs);
+        QFETCH(QString, closedBy);
+        QWidget window;
+        window.show();
+        const QPointer<QMsgBox> box = OpenMsgBox(QStringLiteral("Notice"), MsgBoxIconUsbLost, MsgBoxYes, autoCloseMs);
+        QVERIFY(box);
+        QVERIFY(box->isVisible());
+        QCOMPARE(QGuiApplication::modalWindow(), box->windowHandle());
+        QApplication::setActiveWindow(box);
+        if (closedBy == QLatin1String("Return"))
+            QTest::keyClick(box.data(), Qt::Key_Return);
+        else if (!closedBy.isEmpty())
+            QTest::mouseClick(Button(*box, closedBy), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!box, WatchdogMs);
+        QCOMPARE(QGuiApplication::modalWindow(), nullptr);
+    }
+
     void answererReplacesTheDialog()
     {
         QString askedText;
@@ -367,6 +398,8 @@ private slots:
         QCOMPARE(ShowMsgBox(QStringLiteral("Question?"), 1, 4, 2200), 7);
         QCOMPARE(askedText, QStringLiteral("Question?"));
         QCOMPARE(asked, (QVector<int>{1, 4, 2200}));
+        QCOMPARE(OpenMsgBox(QStringLiteral("Notice"), 6, 0, 2200), nullptr);
+        QCOMPARE(askedText, QStringLiteral("Notice"));
         QVERIFY(!QApplication::activeModalWidget());
     }
 };

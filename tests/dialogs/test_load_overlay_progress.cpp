@@ -1,8 +1,11 @@
 // The loading overlay follows the progress of a bulk job: it shows on any
-// number, fades out at the maximum, hides after a pause in the progress, and
-// lets status replies through again whenever it hides.
+// number, fades out at the maximum, hides after a pause in the progress,
+// blocks the other windows while it shows, and lets status replies through
+// again at the job's end.
 
+#include <QGuiApplication>
 #include <QSignalSpy>
+#include <QWindow>
 #include <QTimer>
 
 #include <memory>
@@ -89,18 +92,20 @@ private slots:
         QCOMPARE(over.count(), 0);
     }
 
-    void everyHideClearsBusyFlag_data()
+    // The job's end clears the busy flag; a hide for any other reason leaves it.
+    void onlyTheLastFrameClearsBusyFlag_data()
     {
         QTest::addColumn<QString>("how");
-        QTest::newRow("watchdog") << QStringLiteral("watchdog");
-        QTest::newRow("maximum") << QStringLiteral("maximum");
-        QTest::newRow("HideWidget") << QStringLiteral("HideWidget");
-        QTest::newRow("hide by the main window") << QStringLiteral("hide");
+        QTest::addColumn<bool>("busyAfter");
+        QTest::newRow("watchdog") << QStringLiteral("watchdog") << true;
+        QTest::newRow("maximum") << QStringLiteral("maximum") << false;
+        QTest::newRow("HideWidget") << QStringLiteral("HideWidget") << true;
+        QTest::newRow("hide by the main window") << QStringLiteral("hide") << true;
     }
-
-    void everyHideClearsBusyFlag()
+    void onlyTheLastFrameClearsBusyFlag()
     {
         QFETCH(QString, how);
+        QFETCH(bool, busyAfter);
         overlay_->setPersent(1);
         QVERIFY(BusyFlag);
         if (how == QLatin1String("maximum"))
@@ -110,21 +115,24 @@ private slots:
         else if (how == QLatin1String("hide"))
             overlay_->hide();
         QTRY_VERIFY_WITH_TIMEOUT(!overlay_->isVisible(), HideWaitMs);
-        QVERIFY(!BusyFlag);
+        QCOMPARE(bool(BusyFlag), busyAfter);
     }
 
-    // The main window runs the overlay modally; the watchdog must end that run.
-    void watchdogEndsModalRun()
+    // While it shows it blocks the other windows, and each hide, the
+    // watchdog's too, ends the block, also when it showed again in between.
+    void everyHideEndsTheBlock()
     {
-        bool guardFired = false;
-        QTimer::singleShot(0, overlay_.get(), [&] { overlay_->setPersent(1); });
-        QTimer::singleShot(HideWaitMs, overlay_.get(), [&] {
-            guardFired = true;
-            overlay_->done(QDialog::Rejected);
-        });
-        overlay_->exec();
-        QVERIFY(!guardFired);
-        QVERIFY(!BusyFlag);
+        QWidget window;
+        window.show();
+        QSignalSpy hidden(overlay_.get(), &LoadDisplayDlg::hidden);
+        for (int run = 1; run <= 2; ++run) {
+            overlay_->setPersent(1);
+            QVERIFY(overlay_->isVisible());
+            QCOMPARE(QGuiApplication::modalWindow(), overlay_->windowHandle());
+            QTRY_VERIFY_WITH_TIMEOUT(!overlay_->isVisible(), HideWaitMs);
+            QCOMPARE(QGuiApplication::modalWindow(), nullptr);
+            QCOMPARE(hidden.count(), run);
+        }
     }
 
 private:

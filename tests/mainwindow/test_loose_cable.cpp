@@ -6,6 +6,7 @@
 // entry that never accepts, listed before a good processor.
 
 #include "WindowFixture.h"
+#include "WindowInput.h"
 #include "support/TestMain.h"
 
 #include "controls/myPushButton.h"
@@ -26,8 +27,6 @@
 using namespace testsupport;
 
 namespace {
-const QString LinkLostText = QStringLiteral("USB连接已断开！");
-const QString LinkLost = MessageRecord(LinkLostText, 6, 0, 2200);
 constexpr int Replugs = 3;
 // Longer than a plain retry, well within the retries' two seconds.
 constexpr int LateListenMs = 600;
@@ -118,30 +117,27 @@ private slots:
     void init() { fx_ = std::make_unique<WindowFixture>(); }
     void cleanup() { fx_.reset(); }
 
-    // The box's own event loop sees the processor come back and go again;
-    // the second loss unlinks too, and the box already showing stands for it.
+    // A second loss while the box of the first still shows unlinks too, and
+    // that box stands for it.
     void aLossWhileTheBoxShowsUnlinksToo()
     {
         SimBusDevice device(NamedSim("loose"));
         QVERIFY(fx_->OpenConnected(device));
-        bool relinkedInBox = false;
-        bool unlinkedInBox = false;
-        SetMsgBoxAnswerer([&](const QString& text, int icon, int layout, int ms) {
-            fx_->messages << MessageRecord(text, icon, layout, ms);
-            if (text == LinkLostText && fx_->messages.size() == 1) {
-                relinkedInBox = device.Plug() && fx_->Connected(2);
-                device.Unplug();
-                unlinkedInBox = QTest::qWaitFor([this] { return ShowsUnlinked(); }, LinkWaitMs);
-            }
-            return 1;
-        });
-
+        SetMsgBoxAnswerer({});
         device.Unplug();
-        QTRY_VERIFY_WITH_TIMEOUT(relinkedInBox, LinkWaitMs);
-        QVERIFY(unlinkedInBox);
+        QTRY_COMPARE_WITH_TIMEOUT(LostLinkBoxes().size(), 1, LinkWaitMs);
+        const QPointer<QMsgBox> box = LostLinkBoxes().first();
+        // Held open, as when the processor is back and gone again within its time.
+        box->findChild<QTimer*>()->stop();
+
+        QVERIFY(device.Plug());
+        QVERIFY(fx_->Connected(2));
+        device.Unplug();
         QVERIFY(fx_->LinkGone());
         QVERIFY(ShowsUnlinked());
-        QCOMPARE(fx_->Shown(), LinkLost);
+        QCOMPARE(LostLinkBoxes(), QList<QMsgBox*>{box});
+        QVERIFY(ClickAsUser(box->findChild<QWidget*>(QStringLiteral("QB_next"))));
+        QTRY_VERIFY_WITH_TIMEOUT(!box, LinkWaitMs);
 
         QVERIFY(device.Plug());
         QVERIFY(fx_->Connected(3));

@@ -44,14 +44,16 @@ class TestMainWindowUpgrade : public QObject {
 
     std::unique_ptr<WindowFixture> fx_;
 
-    // As the options menu does once the image is split and a device chosen.
-    void RunUpgrade(const QStringList& paths)
+    // As the options menu does once the image is split and a device chosen;
+    // returns once the progress window has gone.
+    bool RunUpgrade(const QStringList& paths)
     {
         LoadMcuImage();
         UpgradePathList = paths;
         UpgradeDeviceIndex = 0;
         CloseProgressWindowAfter(fx_->Open(), LinkWaitMs);
         fx_->window->ShowUpgradeProcess();
+        return QTest::qWaitFor([this] { return !fx_->window->UpgradeWindow(); }, 2 * LinkWaitMs);
     }
 
 private slots:
@@ -77,11 +79,10 @@ private slots:
         config.restartAwayMs = LoaderAwayMs;
         SimBusDevice device(config);
         QVERIFY(WindowFixture::Plug(device));
-        RunUpgrade({device.DevicePath()});
 
         // The window closes itself at the last count; the outcome follows.
+        QVERIFY(RunUpgrade({device.DevicePath()}));
         QTRY_COMPARE_WITH_TIMEOUT(fx_->Shown(), Completed, LinkWaitMs);
-        QVERIFY(!fx_->window->UpgradeWindow());
         QVERIFY(!UsbLinked);
         QCOMPARE(int(UpgradeMode), 0);
         QCOMPARE(int(UpgradeRunning), 0);
@@ -102,6 +103,7 @@ private slots:
         });
         QTimer::singleShot(0, window, &Ormix::SLOT_Close_UpdateHex_Func);
         window->ShowUpgradeProcess();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->UpgradeWindow(), LinkWaitMs);
         QCOMPARE(fx_->messages.value(0), Completed);
         QVERIFY(windowOpenAtOutcome);
         QVERIFY(!window->UpgradeWindow());
@@ -113,7 +115,7 @@ private slots:
         QVERIFY(WindowFixture::Plug(device));
         const std::unique_ptr<HidDevice> holder = OpenHidDevice(device.DevicePath());
         QVERIFY(holder);
-        RunUpgrade({device.DevicePath()});
+        QVERIFY(RunUpgrade({device.DevicePath()}));
         QCOMPARE(fx_->Shown(), Failed);
         QVERIFY(!UsbLinked);
         QCOMPARE(int(UpgradeRunning), 0);
@@ -121,7 +123,7 @@ private slots:
 
     void aDeviceIndexOutsideTheListFails()
     {
-        RunUpgrade({});
+        QVERIFY(RunUpgrade({}));
         QCOMPARE(fx_->Shown(), Failed);
     }
 };

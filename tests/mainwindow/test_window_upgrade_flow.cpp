@@ -13,6 +13,7 @@
 #include "link/LinkTimeLimits.h"
 #include "link/UpgradeState.h"
 
+#include <QElapsedTimer>
 #include <QMenu>
 
 #include <atomic>
@@ -215,10 +216,14 @@ private slots:
         UpgradeDriver driver;
         driver.inUpgradeDlg = ClickUpdate;
         driver.inProgress = [](UpgradeProcessDlg* progress) {
-            QTimer* start = progress->findChild<QTimer*>();
+            const QPointer<QTimer> start = progress->findChild<QTimer*>();
+            const int dueMs = start->remainingTime();
             progress->close();
-            // Events go on before the window's loop ends, until the start's time is past.
-            QVERIFY(QTest::qWaitFor([start] { return !start->isActive(); }, LinkWaitMs));
+            // Events go on past the moment the start was due.
+            QElapsedTimer sinceClose;
+            sinceClose.start();
+            QVERIFY(QTest::qWaitFor([&] { return sinceClose.elapsed() > dueMs; }, LinkWaitMs));
+            QVERIFY(!start || !start->isActive());
         };
 
         UpgradeEntry()->trigger();

@@ -113,9 +113,11 @@ bool GallerySession::LinkToProcessor(QString* error)
     }
     QEventLoop loop;
     bool read = false;
-    QObject::connect(window_->Overlay(), &LoadDisplayDlg::loadOver, &loop, [&] {
-        read = true;
-        loop.quit();
+    // Read once the overlay, which blocks every window while it shows, has gone.
+    QObject::connect(window_->Overlay(), &LoadDisplayDlg::loadOver, &loop, [&] { read = true; });
+    QObject::connect(window_->Overlay(), &LoadDisplayDlg::hidden, &loop, [&] {
+        if (read)
+            loop.quit();
     });
     // A link that never starts, or ends before its read, stops the wait.
     QElapsedTimer elapsed;
