@@ -467,6 +467,40 @@ private slots:
         QCOMPARE(edit->cursorPosition(), cursorAfter);
     }
 
+    // A stored name whose bytes are no GBK text (a lead byte followed by a
+    // blank) fills the entry with a character that has no GBK form; typing
+    // still refuses such characters, and keeps the one it was filled with.
+    void nameEntryFilledWithoutGbkFormStillRefuses_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("added");   // to the entry's text
+        QTest::newRow("a Hangul letter") << "한" << "";
+        QTest::newRow("an emoji") << "😀" << "";
+        QTest::newRow("the undecodable character again") << QStringLiteral("\uFFFD") << "";
+        QTest::newRow("among letters") << "a한b" << "ab";
+        QTest::newRow("Chinese") << "晚" << "晚";
+    }
+    void nameEntryFilledWithoutGbkFormStillRefuses()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, added);
+        const QByteArray stored = QByteArray::fromHex("41428120");
+        std::fill_n(StoredProgramMirror(2)->name(), ProgramHead::NameFieldSize, Byte(0));
+        std::copy(stored.cbegin(), stored.cend(), StoredProgramMirror(2)->name());
+        SaveDlg entry;
+        entry.setPresetIndex(2);
+        entry.show();
+        auto* edit = entry.findChild<QLineEdit*>(QStringLiteral("QEdit_Name"));
+        const QString filled = edit->text();
+        QVERIFY(!HasGBKForm(filled));
+        edit->end(false);
+        for (const uint codePoint : typed.toUcs4()) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(&codePoint, 1));
+            QCoreApplication::sendEvent(edit, &press);
+        }
+        QCOMPARE(edit->text(), filled + added);
+    }
+
     void stripOpensOneProgramDialogAtATime_data()
     {
         QTest::addColumn<int>("deviceMode");
