@@ -4,11 +4,13 @@
 // the requests stay as the dialogs set them.
 
 #include "ProgramDialogFixture.h"
+#include "controls/NumLabel.h"
 #include "controls/SetLanguage.h"
 #include "extras/FactoryProgramFile.h"
 #include "extras/MCUPresetDlg.h"
 #include "extras/ProgramSteps.h"
 #include "model/GlobalConfig.h"
+#include "skin/Skin.h"
 #include "support/ProgramImage.h"
 #include "support/TestMain.h"
 
@@ -58,6 +60,19 @@ struct RestoreExpected {
     QString label;
     QString liveName;
     bool factoryData;   // the mirror holds the factory file's blocks
+};
+// The skin loaded at a scale for one test, and at 1.0 again after it.
+struct SkinAtScale {
+    explicit SkinAtScale(float scale)
+    {
+        ScaleFactor = scale;
+        LoadSkin(0);
+    }
+    ~SkinAtScale()
+    {
+        ScaleFactor = 1.0f;
+        LoadSkin(0);
+    }
 };
 }
 Q_DECLARE_METATYPE(ClickExpected)
@@ -577,6 +592,35 @@ private slots:
             QVERIFY2(dialog.rect().contains(place), qPrintable(button->objectName()));
             QVERIFY2(!place.intersects(previous), qPrintable(button->objectName()));
             previous = place;
+        }
+    }
+
+    // The names shown at open are broken with the skin's font at the scale, as
+    // a name shown by a store is: every line fits the label, and all of them.
+    void builtInNamesAtOpenFitTheirLabels_data()
+    {
+        QTest::addColumn<float>("scale");
+        QTest::newRow("1.0") << 1.0f;
+        QTest::newRow("1.15") << 1.15f;
+    }
+    void builtInNamesAtOpenFitTheirLabels()
+    {
+        QFETCH(float, scale);
+        const QString wide = QStringLiteral("WWWWWWWWWWWWW");
+        SetFixedText(StoredProgramMirror(1)->name(), ProgramHead::NameTextWidth, wide);
+        const SkinAtScale skin(scale);
+        ProgramDialogFixture f(DialogKind::BuiltIn, ModeLoad);
+        QVERIFY(f.Show());
+        for (int n = 1; n <= StoredProgramCount; ++n) {
+            QLabel* label = f.Label(n);
+            const QString opened = label->text();
+            const QFontMetrics metrics = label->fontMetrics();
+            const QStringList lines = opened.split(QLatin1Char('\n'));
+            QVERIFY2(lines.size() * metrics.lineSpacing() <= label->height(), qPrintable(opened));
+            for (const QString& line : lines)
+                QVERIFY2(metrics.horizontalAdvance(line) <= label->width(), qPrintable(line));
+            static_cast<NumLabel*>(label)->setFitText(QString(opened).remove(QLatin1Char('\n')));
+            QCOMPARE(opened, label->text());
         }
     }
 
