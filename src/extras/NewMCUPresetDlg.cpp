@@ -17,6 +17,7 @@
 #include "model/TextHelpers.h"
 #include "presets/PresetFileInfo.h"
 
+#include <QEvent>
 #include <QPoint>
 
 #include <array>
@@ -61,6 +62,9 @@ NewMCUPresetDlg::NewMCUPresetDlg(QWidget* parent)
         auto* label = findChild<NumLabel*>(QStringLiteral("label_Preset_") + QString::number(n));
         PresetLabels.append(label);
         label->setStyleSheet(OtherLabelStyle);
+        // The skin's font reaches the label when it is polished, and the
+        // scaling widens it, both after the names are first shown.
+        label->installEventFilter(this);
     }
     TakePresetButtons(buttons);
     UpdatePresetNames();
@@ -101,7 +105,7 @@ void NewMCUPresetDlg::UpdatePresetNames()
             if (name == QString::fromUtf8(BuiltInNames[std::size_t(k)]))
                 name = BuiltInName(k);
         }
-        PresetLabels[i]->setFitText(name);
+        ShowName(i, name);
     }
     UpdatePresetButtons(CurSysData.curPresetID() - 1);
 }
@@ -118,6 +122,7 @@ void NewMCUPresetDlg::UpdatePresetButtons(int index)
 void NewMCUPresetDlg::ChangeLanguage()
 {
     Form->retranslateUi(this);
+    ShownNames.fill(QString());
     Prefix = tr("预置");
     UpdatePresetNames();
     SetTitleByMode();
@@ -125,7 +130,23 @@ void NewMCUPresetDlg::ChangeLanguage()
 
 void NewMCUPresetDlg::ShowStoredName(int index, const QString& name)
 {
+    ShowName(index, name);
+}
+
+void NewMCUPresetDlg::ShowName(int index, const QString& name)
+{
+    ShownNames[std::size_t(index)] = name;
     PresetLabels[index]->setFitText(name);
+}
+
+bool NewMCUPresetDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::Resize) {
+        const int index = PresetLabels.indexOf(static_cast<NumLabel*>(watched));
+        if (index >= 0 && !ShownNames[std::size_t(index)].isNull())
+            PresetLabels[index]->setFitText(ShownNames[std::size_t(index)]);
+    }
+    return ProgramDialog::eventFilter(watched, event);
 }
 
 void NewMCUPresetDlg::DeletePresetSlot(int n)
@@ -143,7 +164,7 @@ void NewMCUPresetDlg::DeletePresetSlot(int n)
             std::memset(CurProgram.name(), 0, ProgramHead::NameFieldSize);
         RequestFlags.DeleteSlot = n;
     }
-    PresetLabels[index]->setFitText(CurLanguage == LanguageChinese ? builtIn : BuiltInName(index));
+    ShowName(index, CurLanguage == LanguageChinese ? builtIn : BuiltInName(index));
     PresetLabels[index]->setStyleSheet(OtherLabelStyle);
     PresetButtons[index]->setBtnChecked(false);
 

@@ -11,6 +11,9 @@
 #include <QString>
 
 #include "extras/ProgramDialog.h"
+#include "extras/ProgramSteps.h"
+
+#include <array>
 
 class NumLabel;
 
@@ -42,12 +45,18 @@ protected:
     void ShowStoredName(int index, const QString& name) override;
     // The compact column has no restore.
     void mousePressEvent(QMouseEvent* event) override;
+    // A name label's font or width changed: its name is broken into lines again.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QString BuiltInName(int index) const;
+    // Label index shows the name, broken into lines that fit it.
+    void ShowName(int index, const QString& name);
 
     Ui::NewMCUPresetDlg* Form;
     QList<NumLabel*> PresetLabels;
+    // The names the labels show, unbroken; null for a label that shows the form's text.
+    std::array<QString, StoredProgramCount> ShownNames;
     QString Prefix;
     bool CompactLayout = false;
     QString FactoryFilePath;

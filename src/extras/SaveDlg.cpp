@@ -25,10 +25,11 @@ SaveDlg::SaveDlg(QWidget* parent)
     : QDialog(parent), Form(new Ui::SaveDlg), Drag(this, DragZoneEnd)
 {
     Form->setupUi(this);
+    NameValidator = new GBKNameValidator(Form->QEdit_Name);
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     Form->QWidget_Title_Label->hide();
     Form->QB_CloseDlg->hide();
-    Form->QEdit_Name->setValidator(new GBKNameValidator(Form->QEdit_Name));
+    Form->QEdit_Name->setValidator(NameValidator);
     Form->QB_next->setShortcut(QKeySequence(Qt::Key_Enter));
     auto* returnKey = new QShortcut(QKeySequence(Qt::Key_Return), this);
     connect(returnKey, &QShortcut::activated, this, &SaveDlg::on_QB_next_clicked);
@@ -49,6 +50,8 @@ void SaveDlg::setPresetIndex(int n)
     setWindowTitle(number);
     if (const ProgramBlock* stored = StoredProgramMirror(n))
         EditedName = FixedTextToQString(stored->name(), ProgramHead::NameFieldSize);
+    // The entry checks typing only while its text passes the validator.
+    NameValidator->setFilledText(EditedName);
     Form->QEdit_Name->setText(EditedName);
     connect(Form->QEdit_Name, &QLineEdit::textChanged, this, &SaveDlg::SLOT_CheckEditLimit);
 }

@@ -8,6 +8,8 @@
 
 #include "controls/WindowDrag.h"
 
+class GBKNameValidator;
+
 namespace Ui {
 class SaveDlg;
 }
@@ -34,6 +36,7 @@ private slots:
 private:
     QString AcceptedName;
     Ui::SaveDlg* Form;
+    GBKNameValidator* NameValidator = nullptr;
     WindowDrag Drag;
     QString EditedName;
 };

@@ -6,7 +6,9 @@
 // and writes nothing.
 
 #include "controls/ComBoxBtn.h"
+#include "controls/SetLanguage.h"
 #include "controls/ShowMsgBox.h"
+#include "controls/WindowScaling.h"
 #include "extras/InputSourceDlg.h"
 #include "skin/Skin.h"
 #include "model/Defaults.h"
@@ -17,7 +19,9 @@
 #include "support/FrameBytes.h"
 #include "support/TestMain.h"
 
+#include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 
 #include <cstring>
 #include <functional>
@@ -58,6 +62,42 @@ QStringList CheckedButtons(QWidget* panel)
             checked << name;
     return checked;
 }
+
+// The places of the panel's controls, and of its labels' text, in the panel.
+QList<QPair<QString, QRect>> ShownPlaces(QWidget* panel)
+{
+    QList<QPair<QString, QRect>> places;
+    for (QWidget* child : panel->findChildren<QWidget*>()) {
+        if (child->isHidden() || child->parentWidget() != panel)
+            continue;
+        QRect place = child->geometry();
+        if (auto* label = qobject_cast<QLabel*>(child)) {
+            const QRect text = label->style()->itemTextRect(label->fontMetrics(), label->rect(), int(label->alignment()),
+                                                            true, label->text());
+            place = text.translated(label->pos());
+        }
+        places.append({child->objectName(), place});
+    }
+    return places;
+}
+
+// The skin and the language for one test; the skin at 1.0 and Chinese again after it.
+struct LookFor {
+    LookFor(float scale, int language)
+    {
+        ScaleFactor = scale;
+        LoadSkin(0);
+        SetLanguage::instance()->setLanguage(language);
+        CurLanguage = language;
+    }
+    ~LookFor()
+    {
+        ScaleFactor = 1.0f;
+        LoadSkin(0);
+        SetLanguage::instance()->setLanguage(LanguageChinese);
+        CurLanguage = LanguageChinese;
+    }
+};
 
 ComBoxBtn* Combo(QWidget* panel, const char* name) { return panel->findChild<ComBoxBtn*>(QString::fromLatin1(name)); }
 
@@ -225,6 +265,37 @@ private slots:
         QCOMPARE(Combo(&panel, "QCom_InputSource")->currentIndex(), inputIndex);
         QCOMPARE(Combo(&panel, "QCom_MixerSource")->currentIndex(), mixerIndex);
         QCOMPARE(Combo(&panel, "QCom_MixerSource")->styleSheet().contains(QStringLiteral("color:#f00")), mixingItself);
+    }
+
+    // Scaled as the window that holds it scales it: no control covers another
+    // or a label's text, and all of them lie inside the panel.
+    void controlsLieApart_data()
+    {
+        QTest::addColumn<float>("scale");
+        QTest::addColumn<int>("language");
+        for (const float scale : {1.0f, 1.15f}) {
+            QTest::addRow("%.2f, Chinese", double(scale)) << scale << LanguageChinese;
+            QTest::addRow("%.2f, English", double(scale)) << scale << LanguageEnglish;
+        }
+    }
+    void controlsLieApart()
+    {
+        QFETCH(float, scale);
+        QFETCH(int, language);
+        const LookFor look(scale, language);
+        InputSourceDlg panel;
+        panel.ChangeLanguage();
+        ScaleDialogToFactor(&panel);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        const QList<QPair<QString, QRect>> places = ShownPlaces(&panel);
+        QCOMPARE(places.size(), 8);
+        for (int i = 0; i < places.size(); ++i) {
+            QVERIFY2(panel.rect().contains(places[i].second), qPrintable(places[i].first));
+            for (int k = i + 1; k < places.size(); ++k)
+                QVERIFY2(!places[i].second.intersects(places[k].second),
+                         qPrintable(places[i].first + QStringLiteral(" covers ") + places[k].first));
+        }
     }
 
     void languageChangeRefillsAndWritesNothing()

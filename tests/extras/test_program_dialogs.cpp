@@ -4,11 +4,13 @@
 // the requests stay as the dialogs set them.
 
 #include "ProgramDialogFixture.h"
+#include "controls/NumLabel.h"
 #include "controls/SetLanguage.h"
 #include "extras/FactoryProgramFile.h"
 #include "extras/MCUPresetDlg.h"
 #include "extras/ProgramSteps.h"
 #include "model/GlobalConfig.h"
+#include "skin/Skin.h"
 #include "support/ProgramImage.h"
 #include "support/TestMain.h"
 
@@ -58,6 +60,19 @@ struct RestoreExpected {
     QString label;
     QString liveName;
     bool factoryData;   // the mirror holds the factory file's blocks
+};
+// The skin loaded at a scale for one test, and at 1.0 again after it.
+struct SkinAtScale {
+    explicit SkinAtScale(float scale)
+    {
+        ScaleFactor = scale;
+        LoadSkin(0);
+    }
+    ~SkinAtScale()
+    {
+        ScaleFactor = 1.0f;
+        LoadSkin(0);
+    }
 };
 }
 Q_DECLARE_METATYPE(ClickExpected)
@@ -467,6 +482,40 @@ private slots:
         QCOMPARE(edit->cursorPosition(), cursorAfter);
     }
 
+    // A stored name whose bytes are no GBK text (a lead byte followed by a
+    // blank) fills the entry with a character that has no GBK form; typing
+    // still refuses such characters, and keeps the one it was filled with.
+    void nameEntryFilledWithoutGbkFormStillRefuses_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("added");   // to the entry's text
+        QTest::newRow("a Hangul letter") << "한" << "";
+        QTest::newRow("an emoji") << "😀" << "";
+        QTest::newRow("the undecodable character again") << QStringLiteral("\uFFFD") << "";
+        QTest::newRow("among letters") << "a한b" << "ab";
+        QTest::newRow("Chinese") << "晚" << "晚";
+    }
+    void nameEntryFilledWithoutGbkFormStillRefuses()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, added);
+        const QByteArray stored = QByteArray::fromHex("41428120");
+        std::fill_n(StoredProgramMirror(2)->name(), ProgramHead::NameFieldSize, Byte(0));
+        std::copy(stored.cbegin(), stored.cend(), StoredProgramMirror(2)->name());
+        SaveDlg entry;
+        entry.setPresetIndex(2);
+        entry.show();
+        auto* edit = entry.findChild<QLineEdit*>(QStringLiteral("QEdit_Name"));
+        const QString filled = edit->text();
+        QVERIFY(!HasGBKForm(filled));
+        edit->end(false);
+        for (const uint codePoint : typed.toUcs4()) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(&codePoint, 1));
+            QCoreApplication::sendEvent(edit, &press);
+        }
+        QCOMPARE(edit->text(), filled + added);
+    }
+
     void stripOpensOneProgramDialogAtATime_data()
     {
         QTest::addColumn<int>("deviceMode");
@@ -543,6 +592,35 @@ private slots:
             QVERIFY2(dialog.rect().contains(place), qPrintable(button->objectName()));
             QVERIFY2(!place.intersects(previous), qPrintable(button->objectName()));
             previous = place;
+        }
+    }
+
+    // The names shown at open are broken with the skin's font at the scale, as
+    // a name shown by a store is: every line fits the label, and all of them.
+    void builtInNamesAtOpenFitTheirLabels_data()
+    {
+        QTest::addColumn<float>("scale");
+        QTest::newRow("1.0") << 1.0f;
+        QTest::newRow("1.15") << 1.15f;
+    }
+    void builtInNamesAtOpenFitTheirLabels()
+    {
+        QFETCH(float, scale);
+        const QString wide = QStringLiteral("WWWWWWWWWWWWW");
+        SetFixedText(StoredProgramMirror(1)->name(), ProgramHead::NameTextWidth, wide);
+        const SkinAtScale skin(scale);
+        ProgramDialogFixture f(DialogKind::BuiltIn, ModeLoad);
+        QVERIFY(f.Show());
+        for (int n = 1; n <= StoredProgramCount; ++n) {
+            QLabel* label = f.Label(n);
+            const QString opened = label->text();
+            const QFontMetrics metrics = label->fontMetrics();
+            const QStringList lines = opened.split(QLatin1Char('\n'));
+            QVERIFY2(lines.size() * metrics.lineSpacing() <= label->height(), qPrintable(opened));
+            for (const QString& line : lines)
+                QVERIFY2(metrics.horizontalAdvance(line) <= label->width(), qPrintable(line));
+            static_cast<NumLabel*>(label)->setFitText(QString(opened).remove(QLatin1Char('\n')));
+            QCOMPARE(opened, label->text());
         }
     }
 

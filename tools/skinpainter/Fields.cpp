@@ -20,13 +20,15 @@ struct FieldPicture {
 };
 
 // The input-source box of the main window (71 x 22, also the master-gain panel's
-// unit box), the default-source dialog's box (81 x 22), the crossover boxes and the
-// delay-unit box (69 x 22).
+// unit box), the channel-type field (76 x 20: the strip's type button, the
+// default-source dialog's box, and the input-source panel's two boxes, which
+// end before the button beside them), the crossover boxes and the delay-unit
+// box (69 x 22).
 const FieldPicture ComboPictures[] = {
     {"Public/InputSouce_Normal", 71, 22, FieldState::Normal},
     {"Public/InputSouce_Focus", 71, 22, FieldState::Hover},
-    {"Output/CH_Map_Normal", 81, 22, FieldState::Normal},
-    {"Output/CH_Map_Focus", 81, 22, FieldState::Hover},
+    {"Output/CH_Map_Normal", 76, 20, FieldState::Normal},
+    {"Output/CH_Map_Focus", 76, 20, FieldState::Hover},
     {"HLP/Com_Btn_Normal", 71, 22, FieldState::Normal},
     {"HLP/Com_Btn_Focus", 71, 22, FieldState::Hover},
     {"Delay_Uint/Uint_Normal", 69, 22, FieldState::Normal},
