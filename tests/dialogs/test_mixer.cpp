@@ -19,6 +19,7 @@
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
 #include "skin/Skin.h"
+#include "support/MessageBoxWatch.h"
 #include "support/TestMain.h"
 
 namespace {
@@ -147,6 +148,7 @@ private slots:
         QTest::newRow("same level") << 30 << "30" << 30 << true;
         QTest::newRow("above full, full typed") << 150 << "100" << 100 << true;
         QTest::newRow("above full changed") << 150 << "99" << 99 << true;
+        QTest::newRow("above the range is limited") << 30 << "250" << 100 << true;
     }
 
     void typedLevel()
@@ -157,6 +159,7 @@ private slots:
         QFETCH(bool, switchOn);
         Level(4, 3) = Byte(start);
         const ProgramBlock before = CurProgram;
+        const testsupport::MessageBoxWatch boxes;
         auto dialog = OpenMixer();
         QVERIFY(dialog);
         NumSpin* spin = Cell(*dialog, 4, 3)->Spin();
@@ -170,6 +173,7 @@ private slots:
         QCOMPARE(int(Level(4, 3)), level);
         QVERIFY(OnlyLevelDiffers(before, 4, 3));
         QCOMPARE(Switch(Cell(*dialog, 4, 3))->isChecked(), switchOn);
+        QCOMPARE(boxes.Seen(), QStringList());
     }
 
     // The focus may sit in another cell's box (its switch gives it there): a
