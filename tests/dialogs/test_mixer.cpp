@@ -378,6 +378,22 @@ private slots:
         }
     }
 
+    // The skin gives the level boxes their own small text, dimmer where the input is missing.
+    void levelBoxesTakeTheirSkinRule()
+    {
+        LoadSkin(0);
+        auto dialog = OpenMixer();
+        QVERIFY(dialog);
+        for (const int input : {0, 6}) {
+            const bool enabled = input == 0;
+            NumSpin* spin = Cell(*dialog, 0, input)->Spin();
+            QCOMPARE(spin->isEnabled(), enabled);
+            const QLineEdit* edit = spin->findChild<QLineEdit*>();
+            QCOMPARE(edit->font().pixelSize(), 11);
+            QCOMPARE(edit->palette().color(QPalette::Text), QColor(enabled ? "#c0c0c0" : "#5c5b5b"));
+        }
+    }
+
     // Opened from a window, the mixer is still a window of its own.
     void staysAWindowWithAParent()
     {
