@@ -31,6 +31,9 @@ ComBoxBtn::ComBoxBtn(QWidget* parent)
     edit->setReadOnly(true);
     edit->setAlignment(Qt::AlignCenter);
     setLineEdit(edit);
+    // The box hands a right press to its line edit's own menu, which would
+    // take the release: every button's release must open the list instead.
+    setContextMenuPolicy(Qt::PreventContextMenu);
     connect(edit, &PopupLineEdit::clicked, this, &ComBoxBtn::popupTop);
     setItemDelegate(new ComboBoxDelegate(this));
     setMaxVisibleItems(MaxVisibleListItems);

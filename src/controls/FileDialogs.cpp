@@ -3,7 +3,6 @@
 #include "controls/SaveFileDialog.h"
 
 #include <QFileDialog>
-#include <QRegularExpression>
 
 namespace {
 FileDialogAnswerer& Answerer()
@@ -16,13 +15,6 @@ FileDialogAnswerer& Answerer()
 void SetFileDialogAnswerer(FileDialogAnswerer answerer)
 {
     Answerer() = std::move(answerer);
-}
-
-QString FilterExtension(const QString& filter)
-{
-    static const QRegularExpression firstPattern(QStringLiteral("\\*(\\.[A-Za-z0-9_]+)"));
-    const QRegularExpressionMatch match = firstPattern.match(filter);
-    return match.hasMatch() ? match.captured(1) : QString();
 }
 
 QString ChooseOpenFile(QWidget* parent, const QString& caption, const QString& folder, const QString& filter)

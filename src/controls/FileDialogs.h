@@ -24,9 +24,6 @@ QString ChooseOpenFile(QWidget* parent, const QString& caption, const QString& f
 // dialog asks whether to replace an existing file.
 QString ChooseSaveFile(QWidget* parent, const QString& caption, const QString& folder, const QString& filter);
 
-// The extension of a filter's first pattern, with its dot; empty for "*" or "*.*".
-QString FilterExtension(const QString& filter);
-
 // Answers in place of the dialogs, for tests of callers; an empty function
 // restores the dialogs. A save answer is completed with the extension as well.
 using FileDialogAnswerer = std::function<QString(const FileDialogRequest& request)>;

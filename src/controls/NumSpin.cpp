@@ -2,7 +2,6 @@
 
 #include "controls/NumLabel.h"
 #include "controls/SharedPatternValidator.h"
-#include "controls/WarningBox.h"
 #include "model/ImageGlobals.h"
 #include "model/Units.h"
 
@@ -155,29 +154,28 @@ double BassPhaseValue(const Setup& s, const QString& t)
 }
 
 struct SpinTypeRow {
-    const char* name;   // source text of the type's name in the NumSpin context; null: no name
     QString (*toText)(const Setup&, int);
     double (*toValue)(const Setup&, const QString&);
 };
 
 const std::array<SpinTypeRow, SpinTypeCount> SpinTypes{{
-    {QT_TRANSLATE_NOOP("NumSpin", "Q值"), QText, QIndexValue},
-    {QT_TRANSLATE_NOOP("NumSpin", "EQ频率"), IntegerText, TruncatedValue},
-    {QT_TRANSLATE_NOOP("NumSpin", "EQ增益"), GainText, ScaledValue},
-    {QT_TRANSLATE_NOOP("NumSpin", "通道音量"), ChannelVolumeText, ScaledValue},
-    {QT_TRANSLATE_NOOP("NumSpin", "延时"), DelayMsText, DelayMsValue},
-    {QT_TRANSLATE_NOOP("NumSpin", "延时"), DelayCmText, DelayCmValue},
-    {QT_TRANSLATE_NOOP("NumSpin", "延时"), DelayInchText, DelayInchValue},
-    {QT_TRANSLATE_NOOP("NumSpin", "高低通频率"), HzText, TruncatedValue},
-    {QT_TRANSLATE_NOOP("NumSpin", "主音量"), MasterVolumeText, ScaledValue},
-    {QT_TRANSLATE_NOOP("NumSpin", "主音量衰减"), AttenuationText, AttenuationValue},
-    {nullptr, LevelDBText, LevelDBValue},
-    {QT_TRANSLATE_NOOP("NumSpin", "混音"), IntegerText, TruncatedValue},
-    {nullptr, IntegerText, TruncatedValue},
-    {QT_TRANSLATE_NOOP("NumSpin", "低音相位"), BassPhaseText, BassPhaseValue},
-    {QT_TRANSLATE_NOOP("NumSpin", "噪声门"), NoiseGateText, DividedValue},
-    {QT_TRANSLATE_NOOP("NumSpin", "信号阀值"), ThresholdText, DividedValue},
-    {QT_TRANSLATE_NOOP("NumSpin", "释放时间"), IntegerText, TruncatedValue},
+    {QText, QIndexValue},                  // SpinTypeQ
+    {IntegerText, TruncatedValue},         // SpinTypeEQFreq
+    {GainText, ScaledValue},               // SpinTypeEQGain
+    {ChannelVolumeText, ScaledValue},      // SpinTypeChannelVolume
+    {DelayMsText, DelayMsValue},           // SpinTypeDelayMs
+    {DelayCmText, DelayCmValue},           // SpinTypeDelayCm
+    {DelayInchText, DelayInchValue},       // SpinTypeDelayInch
+    {HzText, TruncatedValue},              // SpinTypeHLFreq
+    {MasterVolumeText, ScaledValue},       // SpinTypeMasterVolume
+    {AttenuationText, AttenuationValue},   // SpinTypeMasterAttenuation
+    {LevelDBText, LevelDBValue},           // SpinTypeLevelDB
+    {IntegerText, TruncatedValue},         // SpinTypeMixLevel
+    {IntegerText, TruncatedValue},         // SpinTypePlain
+    {BassPhaseText, BassPhaseValue},       // SpinTypeBassPhase
+    {NoiseGateText, DividedValue},         // SpinTypeNoiseGate
+    {ThresholdText, DividedValue},         // SpinTypeSignalThreshold
+    {IntegerText, TruncatedValue},         // SpinTypeReleaseTime
 }};
 
 const QRegularExpression& TypedNumber()
@@ -272,14 +270,13 @@ void NumSpin::setTextColor(const QString& colour)
 
 void NumSpin::setSpinValue(int value)
 {
-    // Values from the image are limited quietly; only typed values earn a warning.
     lastValue_ = value;
     showValue(value);
 }
 
 void NumSpin::submitValue()
 {
-    // The warning box can take the focus away, whose focus-out would commit a second time.
+    // An owner that moves the focus while it takes the value would have its focus-out commit a second time.
     if (submitting_)
         return;
     const QScopedValueRollback<bool> submitting(submitting_, true);
@@ -292,10 +289,8 @@ void NumSpin::submitValue()
         return;
     }
     // A text the box built itself is not read back: in cm or inch it would move the delay by a step.
-    const int committed = typed ? textToValue(text()) : value();
-    showValue(committed);
-    if (committed < rangeMin_ || committed > rangeMax_)
-        ShowWarningBox(tr("警告"), typeName() + tr("Pos数据错误：") + QString::number(committed));
+    // A value outside the range is limited by the box, at once and unreported.
+    showValue(typed ? textToValue(text()) : value());
     emit spinValue_Changed(value(), Route);
 }
 
@@ -335,12 +330,6 @@ void NumSpin::showValue(int value)
     setValue(value);
     shownValue_ = this->value();
     lineEdit()->setModified(false);
-}
-
-QString NumSpin::typeName() const
-{
-    const SpinTypeRow* row = RowOf(type_);
-    return row && row->name ? tr(row->name) : QString();
 }
 
 void NumSpin::wheelEvent(QWheelEvent* event)

@@ -77,7 +77,6 @@ private:
     int nextFreqValue() const;
     // Sets the value (clamped by the box) and marks the rebuilt text as the box's own.
     void showValue(int value);
-    QString typeName() const;
 
     SharedPatternValidator* validator_;
     NumLabel* linkLabel_ = nullptr;

@@ -1,14 +1,20 @@
 #include "controls/SaveFileDialog.h"
 
-#include "controls/FileDialogs.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 namespace {
 // The toolkit's name entry in its own save dialog.
 const char* const FileNameEntry = "fileNameEdit";
+}
+
+QString FilterExtension(const QString& filter)
+{
+    static const QRegularExpression firstPattern(QStringLiteral("\\*(\\.[A-Za-z0-9_]+)"));
+    const QRegularExpressionMatch match = firstPattern.match(filter);
+    return match.hasMatch() ? match.captured(1) : QString();
 }
 
 QString WithFilterExtension(const QString& path, const QString& filter)

@@ -21,6 +21,9 @@ private:
     QString Extension() const;
 };
 
+// The extension of a filter's first pattern, with its dot; empty for "*" or "*.*".
+QString FilterExtension(const QString& filter);
+
 // The path with the filter's extension when it does not already end in it,
 // in any case; an empty path, or a filter without an extension, as it is.
 QString WithFilterExtension(const QString& path, const QString& filter);

@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -65,6 +66,26 @@ private slots:
         QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
         QCOMPARE(box->view()->isVisible(), opens);
         box->hidePopup();
+    }
+
+    // A right click opens the list as well, not the text field's menu.
+    void rightClickOpensTheList()
+    {
+        QWidget window;
+        ComBoxBtn* box = BoxWithItems(window, 3);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QPoint at = box->lineEdit()->mapTo(&window, box->lineEdit()->rect().center());
+
+        // Through the window, where the toolkit turns a right press into a menu request.
+        QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, at);
+
+        const bool menuOpened = qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr;
+        const bool listOpened = box->view()->isVisible();
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        QVERIFY(!menuOpened);
+        QVERIFY(listOpened);
     }
 
     void longListScrolls()

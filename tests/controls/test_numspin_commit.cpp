@@ -1,11 +1,11 @@
 // Committing an entry box: on focus-out, what was typed, or the unchanged
-// value when nothing was; typed values outside the range are warned about
-// and limited, values from the image are limited quietly.
+// value when nothing was; values outside the range, typed or from the image,
+// are limited quietly.
 
 #include "SpinSetup.h"
 #include "controls/NumSpin.h"
-#include "controls/WarningBox.h"
 #include "model/ImageGlobals.h"
+#include "support/MessageBoxWatch.h"
 #include "support/TestMain.h"
 
 #include <QLineEdit>
@@ -14,7 +14,6 @@
 #include <QWheelEvent>
 
 #include <memory>
-#include <vector>
 
 namespace {
 constexpr int WaitMs = 5000;
@@ -22,11 +21,6 @@ constexpr int OneNotch = 120;
 
 const SpinSetup Attenuation{SpinTypeMasterAttenuation, 0, 100, 1, 100, 20.0, Temp25C, QStringLiteral("%")};
 const SpinSetup Plain{SpinTypePlain, 0, 100, 0, 0, 20.0};
-
-struct Warning {
-    QString title;
-    QString text;
-};
 }
 
 class TestNumSpinCommit : public QObject {
@@ -35,8 +29,7 @@ private slots:
     void init()
     {
         TempSetting = Temp25C;
-        warnings_.clear();
-        SetWarningBoxAnswerer([this](const QString& title, const QString& text) { warnings_.push_back({title, text}); });
+        boxes_ = std::make_unique<testsupport::MessageBoxWatch>();
         window_ = std::make_unique<QWidget>();
         auto* layout = new QVBoxLayout(window_.get());
         box_ = new NumSpin(window_.get());
@@ -51,7 +44,7 @@ private slots:
     void cleanup()
     {
         window_.reset();
-        SetWarningBoxAnswerer({});
+        boxes_.reset();
         TempSetting = defaultTemp_;
     }
 
@@ -125,7 +118,7 @@ private slots:
         QCOMPARE(changed.at(0).at(1).toInt(), 2);
         QCOMPARE(box_->value(), committed);
         QCOMPARE(box_->text(), shown);
-        QVERIFY(warnings_.empty());
+        QCOMPARE(boxes_->Seen(), QStringList());
     }
 
     // A text that does not read as a number (here a click that placed the
@@ -173,7 +166,7 @@ private slots:
         QCOMPARE(focusOut.count(), 1);
         QCOMPARE(box_->value(), start);
         QCOMPARE(box_->text(), shown);
-        QVERIFY(warnings_.empty());
+        QCOMPARE(boxes_->Seen(), QStringList());
     }
 
     // Where no window steps the box, the toolkit's Up, Down and wheel step
@@ -239,39 +232,33 @@ private slots:
         QCOMPARE(changed.at(0).at(0).toInt(), 48);
     }
 
-    void typedValueOutsideTheRange_data()
+    // Typed values outside the range are committed limited, at once, with no box.
+    void typedValueOutsideTheRangeIsLimitedQuietly_data()
     {
         QTest::addColumn<SpinSetup>("setup");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("committed");
-        QTest::addColumn<QString>("warning");
 
-        QTest::newRow("channel volume above") << ChannelVolume << "3" << 600 << QStringLiteral("通道音量Pos数据错误：630");
-        QTest::newRow("EQ freq below") << EQFreq << "5" << 20 << QStringLiteral("EQ频率Pos数据错误：5");
-        QTest::newRow("nameless type") << Plain << "-5" << 0 << QStringLiteral("Pos数据错误：-5");
-        QTest::newRow("cm limits itself") << StripCm << "500" << 259 << QString();
-        QTest::newRow("ms limits itself") << StripMs << "-1" << 0 << QString();
+        QTest::newRow("channel volume above") << ChannelVolume << "3" << 600;
+        QTest::newRow("EQ freq below") << EQFreq << "5" << 20;
+        QTest::newRow("type without a name") << Plain << "-5" << 0;
+        QTest::newRow("cm limits itself") << StripCm << "500" << 259;
+        QTest::newRow("ms limits itself") << StripMs << "-1" << 0;
     }
-    void typedValueOutsideTheRange()
+    void typedValueOutsideTheRangeIsLimitedQuietly()
     {
         QFETCH(SpinSetup, setup);
         QFETCH(QString, typed);
         QFETCH(int, committed);
-        QFETCH(QString, warning);
         configure(setup);
         box_->setSpinValue(setup.min + 1);
         QSignalSpy changed(box_, &NumSpin::spinValue_Changed);
 
         QVERIFY(typeInto(typed));
-        QVERIFY(focus(other_));
+        const bool left = focus(other_);
 
-        if (warning.isEmpty()) {
-            QVERIFY(warnings_.empty());
-        } else {
-            QCOMPARE(int(warnings_.size()), 1);
-            QCOMPARE(warnings_.front().title, QStringLiteral("警告"));
-            QCOMPARE(warnings_.front().text, warning);
-        }
+        QCOMPARE(boxes_->Seen(), QStringList());
+        QVERIFY(left);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.at(0).at(0).toInt(), committed);
         QCOMPARE(box_->value(), committed);
@@ -300,7 +287,7 @@ private slots:
         QCOMPARE(box_->value(), shownValue);
         QCOMPARE(box_->text(), shown);
         QCOMPARE(changed.count(), 0);
-        QVERIFY(warnings_.empty());
+        QCOMPARE(boxes_->Seen(), QStringList());
     }
 
     void deactivatedWindowCommitsAndDropsTheFocus()
@@ -323,13 +310,14 @@ private slots:
         QVERIFY(!box_->hasFocus());
     }
 
-    void warningThatTakesTheFocusCommitsOnce()
+    // An owner that moves the focus while it takes the committed value (as
+    // one that opens a window would) gets the value once.
+    void ownerThatTakesTheFocusGetsOneCommit()
     {
         configure(ChannelVolume);
         box_->setSpinValue(300);
         QVERIFY(typeInto(QStringLiteral("3")));
-        // A real warning box activates its own window, which takes the focus from the box.
-        SetWarningBoxAnswerer([this](const QString&, const QString&) { other_->setFocus(); });
+        connect(box_, &NumSpin::spinValue_Changed, other_, [this] { other_->setFocus(); });
         QSignalSpy changed(box_, &NumSpin::spinValue_Changed);
         QSignalSpy focusOut(box_, &NumSpin::spinFocusOut);
 
@@ -363,7 +351,7 @@ private:
     }
 
     const int defaultTemp_ = TempSetting;
-    std::vector<Warning> warnings_;
+    std::unique_ptr<testsupport::MessageBoxWatch> boxes_;
     std::unique_ptr<QWidget> window_;
     NumSpin* box_ = nullptr;
     QLineEdit* other_ = nullptr;

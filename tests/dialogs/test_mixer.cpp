@@ -19,6 +19,7 @@
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
 #include "skin/Skin.h"
+#include "support/MessageBoxWatch.h"
 #include "support/TestMain.h"
 
 namespace {
@@ -147,6 +148,7 @@ private slots:
         QTest::newRow("same level") << 30 << "30" << 30 << true;
         QTest::newRow("above full, full typed") << 150 << "100" << 100 << true;
         QTest::newRow("above full changed") << 150 << "99" << 99 << true;
+        QTest::newRow("above the range is limited") << 30 << "250" << 100 << true;
     }
 
     void typedLevel()
@@ -157,6 +159,7 @@ private slots:
         QFETCH(bool, switchOn);
         Level(4, 3) = Byte(start);
         const ProgramBlock before = CurProgram;
+        const testsupport::MessageBoxWatch boxes;
         auto dialog = OpenMixer();
         QVERIFY(dialog);
         NumSpin* spin = Cell(*dialog, 4, 3)->Spin();
@@ -170,6 +173,7 @@ private slots:
         QCOMPARE(int(Level(4, 3)), level);
         QVERIFY(OnlyLevelDiffers(before, 4, 3));
         QCOMPARE(Switch(Cell(*dialog, 4, 3))->isChecked(), switchOn);
+        QCOMPARE(boxes.Seen(), QStringList());
     }
 
     // The focus may sit in another cell's box (its switch gives it there): a
@@ -371,6 +375,22 @@ private slots:
             const QRect cell(Cell(*dialog, 0, i)->mapTo(dialog.get(), QPoint()), CellVisibleSize);
             const int middle = label->mapTo(dialog.get(), label->rect().center()).y();
             QVERIFY(middle > cell.top() && middle < cell.bottom());
+        }
+    }
+
+    // The skin gives the level boxes their own small text, dimmer where the input is missing.
+    void levelBoxesTakeTheirSkinRule()
+    {
+        LoadSkin(0);
+        auto dialog = OpenMixer();
+        QVERIFY(dialog);
+        for (const int input : {0, 6}) {
+            const bool enabled = input == 0;
+            NumSpin* spin = Cell(*dialog, 0, input)->Spin();
+            QCOMPARE(spin->isEnabled(), enabled);
+            const QLineEdit* edit = spin->findChild<QLineEdit*>();
+            QCOMPARE(edit->font().pixelSize(), 11);
+            QCOMPARE(edit->palette().color(QPalette::Text), QColor(enabled ? "#c0c0c0" : "#5c5b5b"));
         }
     }
 

@@ -24,6 +24,7 @@
 #include "skin/Skin.h"
 #include "support/DetectorFrames.h"
 #include "support/FrameBytes.h"
+#include "support/MessageBoxWatch.h"
 #include "support/TestMain.h"
 
 using namespace testsupport;
@@ -427,6 +428,28 @@ private slots:
 
         QCOMPARE(box->text(), shown);
         QCOMPARE(HexList(detector.Drain()), frames);
+    }
+
+    // An attenuation typed beyond 100 % is sent limited at once, with no box.
+    void advancedTypedAttenuationIsLimitedQuietly()
+    {
+        DetectorFrames detector;
+        SetSettledBaseline();
+        const MessageBoxWatch boxes;
+        AdvDlg dialog;
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        NumSpin* box = Child<NumSpin>(&dialog, "QSpin_MainSourceDec");
+        box->setFocus(Qt::MouseFocusReason);
+        QTRY_COMPARE(box->findChild<QLineEdit*>()->selectedText(), QStringLiteral("60"));
+
+        QTest::keyClicks(box, QStringLiteral("150"));
+        box->clearFocus();
+
+        QCOMPARE(boxes.Seen(), QStringList());
+        QCOMPARE(box->text(), QStringLiteral("100%"));
+        QCOMPARE(HexList(detector.Drain()), HexList(SystemWrite(SysId::Power, "00 01 00 00 02 03 00 05")));
     }
 
     void advancedScalesItsForm()

@@ -10,7 +10,6 @@
 
 #include "controls/ComBoxBtn.h"
 #include "controls/NumSpin.h"
-#include "controls/WarningBox.h"
 #include "controls/myPushButton.h"
 #include "mainwindow/panels/CH_OutRoute.h"
 #include "mainwindow/panels/HLP_Dlg.h"
@@ -88,8 +87,6 @@ class TestWindowEdits : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SetWarningBoxAnswerer([](const QString&, const QString&) {}); }
-
     void withoutThread_data()
     {
         QTest::addColumn<int>("index");

@@ -5,7 +5,6 @@
 #include "WindowActions.h"
 #include "support/TestMain.h"
 
-#include "controls/WarningBox.h"
 #include "mainwindow/panels/CCFStatic.h"
 #include "eqmath/EQFilter.h"
 
@@ -147,8 +146,6 @@ class TestWindowEQ : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SetWarningBoxAnswerer([](const QString&, const QString&) {}); }
-
     void bandEditsFollowToPartner_data()
     {
         QTest::addColumn<int>("index");

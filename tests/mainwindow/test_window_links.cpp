@@ -7,7 +7,6 @@
 #include "WindowActions.h"
 #include "support/TestMain.h"
 
-#include "controls/WarningBox.h"
 #include "mainwindow/panels/CH_Map_Button.h"
 #include "mainwindow/panels/HLP_Dlg.h"
 
@@ -103,8 +102,6 @@ class TestWindowLinks : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SetWarningBoxAnswerer([](const QString&, const QString&) {}); }
-
     void pairLinkQuestion_data()
     {
         QTest::addColumn<int>("index");

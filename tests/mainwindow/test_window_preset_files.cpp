@@ -12,7 +12,6 @@
 #include "presets/PresetTestSupport.h"
 
 #include "controls/FileDialogs.h"
-#include "controls/WarningBox.h"
 #include "dialogs/PresetFileBtn.h"
 #include "model/TextHelpers.h"
 
@@ -175,7 +174,6 @@ private slots:
     // The refused files are written before any link exists.
     void initTestCase()
     {
-        SetWarningBoxAnswerer([](const QString&, const QString&) {});
         QVERIFY(files_.isValid());
         ResetHostState();
         MakeFileImage();

@@ -11,7 +11,6 @@
 #include "presets/PresetTestSupport.h"
 
 #include "controls/FileDialogs.h"
-#include "controls/WarningBox.h"
 #include "dialogs/PresetFileBtn.h"
 
 #include <QAction>
@@ -45,7 +44,6 @@ class TestWindowPresetUnlinked : public QObject {
 private slots:
     void initTestCase()
     {
-        SetWarningBoxAnswerer([](const QString&, const QString&) {});
         QVERIFY(files_.isValid());
     }
     void cleanup() { SetFileDialogAnswerer({}); }

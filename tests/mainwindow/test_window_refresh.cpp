@@ -9,7 +9,6 @@
 
 #include "controls/ComBoxBtn.h"
 #include "controls/SetLanguage.h"
-#include "controls/WarningBox.h"
 #include "mainwindow/panels/HLP_Dlg.h"
 #include "mainwindow/panels/MainGain_Dlg.h"
 #include "mainwindow/panels/PresetForm.h"
@@ -139,7 +138,6 @@ class TestWindowRefresh : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { SetWarningBoxAnswerer([](const QString&, const QString&) {}); }
     void cleanup()
     {
         UseLanguage(LanguageChinese);

@@ -10,6 +10,7 @@
 #include "model/Units.h"
 #include "ui_HLP_Dlg.h"
 
+#include <QList>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -116,24 +117,29 @@ HLP_Dlg::FilterControls HLP_Dlg::Controls(bool high) const
     return {ui->QComBox_LoType, ui->QComBox_LoOct, ui->QDial_Lo_Freq, ui->QSP_Lo_Freq};
 }
 
-// The low-pass panel shows its controls where the high-pass ones were designed.
+// Only the column at the panel's left is shown: the low-pass panel moves its
+// controls there. Each panel hides the other filter's controls, which would
+// otherwise still take the focus and keys outside the shown column.
 void HLP_Dlg::SetPassKind(bool high)
 {
     highPass = high;
-    if (highPass)
-        return;
-    const FilterControls hi = Controls(true);
-    const FilterControls lo = Controls(false);
-    lo.slope->setGeometry(hi.slope->geometry());
-    lo.type->setGeometry(hi.type->geometry());
-    lo.dial->setGeometry(hi.dial->geometry());
-    lo.freq->setGeometry(hi.freq->geometry());
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->QBtn_Hi_ButterW, ui->QBtn_Hi_Bessel, ui->QBtn_Hi_LinkRil,
-                                                      hi.slope, hi.type, hi.dial, hi.freq})
+    const FilterControls other = Controls(!highPass);
+    QList<QWidget*> hidden{other.slope, other.type, other.dial, other.freq};
+    if (highPass) {
+        hidden << ui->QBtn_Lo_ButterW << ui->QBtn_Lo_Bessel << ui->QBtn_Lo_LinkRil;
+    } else {
+        const FilterControls own = Controls(false);
+        own.slope->setGeometry(other.slope->geometry());
+        own.type->setGeometry(other.type->geometry());
+        own.dial->setGeometry(other.dial->geometry());
+        own.freq->setGeometry(other.freq->geometry());
+        hidden << ui->QBtn_Hi_ButterW << ui->QBtn_Hi_Bessel << ui->QBtn_Hi_LinkRil;
+        ui->Qlabel_HiType_Text->setText(tr("低通类型"));
+        ui->Qlabel_HiOct_Text->setText(tr("低通斜率"));
+        ui->Qlabel_HiFreq_Text->setText(tr("低通频率"));
+    }
+    for (QWidget* w : hidden)
         w->hide();
-    ui->Qlabel_HiType_Text->setText(tr("低通类型"));
-    ui->Qlabel_HiOct_Text->setText(tr("低通斜率"));
-    ui->Qlabel_HiFreq_Text->setText(tr("低通频率"));
 }
 
 void HLP_Dlg::UpdateHLPControls()

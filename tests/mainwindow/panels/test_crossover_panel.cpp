@@ -4,7 +4,6 @@
 
 #include "PanelWindow.h"
 #include "controls/ComBoxBtn.h"
-#include "controls/WarningBox.h"
 #include "mainwindow/panels/HLP_Dlg.h"
 #include "skin/Skin.h"
 #include "model/ChannelTypes.h"
@@ -22,6 +21,8 @@ namespace {
 constexpr int GuardWaitMs = 5000;
 constexpr int LinkedChannel = 1;
 constexpr int LastDialIndex = HLPFreqCount - 1;
+// The part of a panel the main window shows: the column at its left.
+const QRect ShownPart(0, 0, 86, 195);
 
 enum class Edit { TypeFreq, DialStepUp, DialDragTop, DialDragBottom, SlopeUp, TypeDown, BesselButton };
 
@@ -74,7 +75,6 @@ private slots:
     {
         InitGlobalConfig();
         LoadSkin(0);
-        SetWarningBoxAnswerer([](const QString&, const QString&) {});
         InitDefaultData();
         window_ = std::make_unique<PanelWindow>();
         high_ = new HLP_Dlg;
@@ -278,6 +278,27 @@ private slots:
         high_->UpdateHLPControls();
         QTest::keyClick(typeBox(high_, true), Qt::Key_Down);
         QCOMPARE(int(CurProgram.channels[0].hlp.hpType()), 2);
+    }
+
+    // Nothing outside the shown column takes the focus: a control of the
+    // other filter left there would take keys unseen.
+    void onlyTheShownColumnTakesTheFocus_data()
+    {
+        QTest::addColumn<bool>("highPass");
+        QTest::newRow("high-pass panel") << true;
+        QTest::newRow("low-pass panel") << false;
+    }
+    void onlyTheShownColumnTakesTheFocus()
+    {
+        QFETCH(bool, highPass);
+        HLP_Dlg* panel = highPass ? high_ : low_;
+        QVERIFY(typeBox(panel, highPass)->isVisible());
+        for (QWidget* w : panel->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(panel) || w->focusPolicy() == Qt::NoFocus)
+                continue;
+            const QRect at(w->mapTo(panel, QPoint()), w->size());
+            QVERIFY2(ShownPart.contains(at), qPrintable(w->objectName()));
+        }
     }
 
     // The low-pass panel shows its own controls where the high-pass ones were

@@ -2,7 +2,6 @@
 // band of CurProgram (and the bypass its saved gain), and reports the band.
 
 #include "PanelWindow.h"
-#include "controls/WarningBox.h"
 #include "controls/myPushButton.h"
 #include "mainwindow/panels/OutEQControls.h"
 #include "skin/Skin.h"
@@ -45,7 +44,6 @@ private slots:
     {
         InitGlobalConfig();
         LoadSkin(0);
-        SetWarningBoxAnswerer([](const QString&, const QString&) {});
     }
 
     void init()

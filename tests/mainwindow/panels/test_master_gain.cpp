@@ -6,7 +6,6 @@
 #include "controls/ComBoxBtn.h"
 #include "controls/CustomButton.h"
 #include "controls/SetLanguage.h"
-#include "controls/WarningBox.h"
 #include "controls/myPushButton.h"
 #include "mainwindow/panels/MainGain_Dlg.h"
 #include "skin/Skin.h"
@@ -49,7 +48,6 @@ private slots:
     {
         InitGlobalConfig();
         LoadSkin(0);
-        SetWarningBoxAnswerer([](const QString&, const QString&) {});
     }
 
     void init()
