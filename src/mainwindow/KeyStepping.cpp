@@ -16,7 +16,7 @@
 namespace {
 void FocusAt(const QList<NumSpin*>& spins, int index)
 {
-    // A commit's warning box runs an event loop, in which the list may have been rebuilt.
+    // The commit's handlers may have rebuilt the list meanwhile.
     if (index >= 0 && index < spins.size())
         spins[index]->setFocus(Qt::OtherFocusReason);
 }
