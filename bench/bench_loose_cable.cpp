@@ -1,14 +1,17 @@
 // A long loose-cable run against the tool as main builds it, with tavrik-sim
 // as a program of its own: random cycles of unplugs, replugs, kills and
 // restarts, fault switches and head-unit changes, each checked for the state
-// the processor is left in. Prints survival, reconnect times, memory and
-// threads; exits 1 when a cycle was lost. Run it on a display:
+// the processor is left in and, once the boxes (shown as the tool shows them)
+// have gone, for a window that takes clicks and would take a close request;
+// at the end the window is closed with its close button. Prints survival,
+// reconnect times, memory and threads; exits 1 when a cycle was lost or the
+// window did not close. Run it on a display:
 //   xvfb-run -a build/bench/bench_loose_cable [--cycles N] [--seed S]
 
 #include "SimFaultPlan.h"
 #include "SimFaultPlanRunner.h"
-#include "controls/ShowMsgBox.h"
 #include "controls/myPushButton.h"
+#include "support/WindowInput.h"
 #include "dialogs/LoadDisplayDlg.h"
 #include "mainwindow/Ormix.h"
 #include "mainwindow/StartUp.h"
@@ -119,6 +122,9 @@ public:
             process_.write(command.toLocal8Bit() + '\n');
         }
     }
+
+    // The processor's master output, from its status.
+    bool OutputOn() { return Status().contains(QLatin1String("output on")); }
 
     // Its "status" answer; empty when it does not answer.
     QString Status()
@@ -240,13 +246,15 @@ struct RunReport {
     int cyclesRun = 0;
     std::vector<qint64> reconnectMs;
     std::vector<LostCycle> lost;
-    int boxesAnswered = 0;
+    bool closedOnRequest = false;
     Usage atStart{};
     Usage atEnd{};
 };
 
-// One cycle's plan carried out and its end state checked; empty when it survived.
-QString RunCycle(const SimFaultPlan& plan, SimProgram& sim, StateChecker& checker, RunReport& report)
+// One cycle's plan carried out and its end state and the window's input
+// checked; empty when it survived.
+QString RunCycle(const SimFaultPlan& plan, SimProgram& sim, StateChecker& checker, Ormix* window,
+                 RunReport& report)
 {
     const SimFaultPlanRunner runner(plan, [&](int index, const QString& command) {
         if (index == plan.finalPlugStep)
@@ -259,9 +267,11 @@ QString RunCycle(const SimFaultPlan& plan, SimProgram& sim, StateChecker& checke
     const QStringList refused = sim.TakeRefused();
     if (!refused.isEmpty())
         return QStringLiteral("refused: ") + refused.join(QLatin1String("; "));
-    if (problem.isEmpty() && plan.EndsPlugged())
+    if (!problem.isEmpty())
+        return problem;
+    if (plan.EndsPlugged())
         report.reconnectMs.push_back(checker.ReconnectMs());
-    return problem;
+    return testsupport::InputProblem(window, plan.EndsPlugged(), [&sim] { return sim.OutputOn(); });
 }
 
 void PrintReport(RunReport& report)
@@ -279,7 +289,7 @@ void PrintReport(RunReport& report)
                 double(report.atStart.residentKiB) / 1024.0, double(report.atEnd.residentKiB) / 1024.0);
     std::printf("threads:                 %ld after the first connect, %ld at the end\n", report.atStart.threads,
                 report.atEnd.threads);
-    std::printf("message boxes answered:  %d\n", report.boxesAnswered);
+    std::printf("closed on request:       %s\n", report.closedOnRequest ? "yes" : "no");
     std::printf("seed:                    %u\n", report.seed);
     for (const LostCycle& lost : report.lost)
         std::printf("\nlost cycle %d: %s\n%s\n", lost.cycle, qPrintable(lost.why), qPrintable(lost.plan));
@@ -339,10 +349,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "tavrik-sim did not start\n");
         return ExitCannotRun;
     }
-    SetMsgBoxAnswerer([&report](const QString&, int, int, int) {
-        ++report.boxesAnswered;
-        return 1;
-    });
     SetUpApplication();
     std::unique_ptr<Ormix> window(OpenMainWindow());
     StateChecker checker(window.get(), sim);
@@ -356,7 +362,7 @@ int main(int argc, char** argv)
     bool plugged = true;
     for (int cycle = 1; cycle <= cycles; ++cycle) {
         const SimFaultPlan plan = MakeSimFaultPlan(report.seed + std::uint32_t(cycle), plugged, realGaps);
-        const QString problem = RunCycle(plan, sim, checker, report);
+        const QString problem = RunCycle(plan, sim, checker, window.get(), report);
         ++report.cyclesRun;
         if (!problem.isEmpty()) {
             report.lost.push_back({cycle, problem + QStringLiteral("\nwindow: ") + checker.WindowState()
@@ -368,10 +374,10 @@ int main(int argc, char** argv)
         plugged = plan.EndsPlugged();
     }
     report.atEnd = UsageNow();
+    report.closedOnRequest = testsupport::ClosesOnRequest(window.get(), CheckLimitMs);
 
     PrintReport(report);
     window.reset();
     sim.Stop();
-    SetMsgBoxAnswerer({});
-    return report.lost.empty() ? ExitAllSurvived : ExitLostCycles;
+    return report.lost.empty() && report.closedOnRequest ? ExitAllSurvived : ExitLostCycles;
 }

@@ -12,6 +12,10 @@ constexpr int MaxReplugGapMs = 3000;
 constexpr int MinIdleMs = 300;       // long enough for a connect to get going
 constexpr int MaxIdleMs = 3000;
 constexpr int MaxReadCutMs = 300;    // an unplug this soon after a plug lands in the connect read
+// Replugs around the moment the host's box telling of the lost link closes by
+// itself (2.2 s); real time, never scaled.
+constexpr int MinBoxCloseReplugMs = 1500;
+constexpr int MaxBoxCloseReplugMs = 2500;
 constexpr int MinLateListenMs = 200;
 constexpr int MaxLateListenMs = 800;
 constexpr int DelayBeyondLimitMs = 100;
@@ -26,6 +30,7 @@ constexpr double MaxDelayInReplyLimits = 1.5;
 
 enum class Episode {
     ReadCut,
+    ReadCutReplugAtBoxClose,
     IdleReplug,
     NoGapReplug,
     Restart,
@@ -44,8 +49,9 @@ struct Weighted {
 };
 
 // Cable faults come most often; each fault switch now and then.
-constexpr std::array<Weighted, 11> EpisodeWeights{{
+constexpr std::array<Weighted, 12> EpisodeWeights{{
     {Episode::ReadCut, 3},
+    {Episode::ReadCutReplugAtBoxClose, 2},
     {Episode::IdleReplug, 3},
     {Episode::NoGapReplug, 2},
     {Episode::Restart, 2},
@@ -134,6 +140,11 @@ private:
             Replug();
             Step(Between(0, MaxReadCutMs), QStringLiteral("unplug"));
             Step(Gap(), QStringLiteral("plug"));
+            break;
+        case Episode::ReadCutReplugAtBoxClose:
+            Replug();
+            Step(Between(0, MaxReadCutMs), QStringLiteral("unplug"));
+            Step(Between(MinBoxCloseReplugMs, MaxBoxCloseReplugMs), QStringLiteral("plug"));
             break;
         case Episode::IdleReplug:
             Replug();

@@ -6,7 +6,7 @@
 // entry that never accepts, listed before a good processor.
 
 #include "WindowFixture.h"
-#include "WindowInput.h"
+#include "support/WindowInput.h"
 #include "support/TestMain.h"
 
 #include "controls/myPushButton.h"

@@ -1,9 +1,12 @@
 // A loose cable at random: cycles of unplugs, replugs, restarts and faults
 // against the main window, each ending in the state the processor is left
-// in. TAVRIK_FAULT_SEED repeats a run; every failure names its seed.
+// in, with a window that takes input once the boxes, shown as the tool shows
+// them, have gone; at the end the window closes on request.
+// TAVRIK_FAULT_SEED repeats a run; every failure names its seed.
 
 #include "WindowFixture.h"
 #include "support/TestMain.h"
+#include "support/WindowInput.h"
 
 #include "SimConsole.h"
 #include "SimFaultPlan.h"
@@ -55,16 +58,21 @@ class TestLooseCableRun : public QObject {
         static const QRegularExpression frames(QStringLiteral("frames (\\d+)"));
         return frames.match(SimStatus()).captured(1).toLongLong();
     }
+    bool ProcessorOutputOn() { return SimStatus().contains(QLatin1String("output on")); }
 
     QString WindowState() const
     {
-        return QStringLiteral("linked %1, button %2, link thread %3, full reads %4, overlay %5, last box: %6")
+        QStringList boxes;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (qobject_cast<QMsgBox*>(top) && top->isVisible())
+                boxes << top->windowTitle();
+        return QStringLiteral("linked %1, button %2, link thread %3, full reads %4, overlay %5, boxes shown: %6")
             .arg(UsbLinked)
             .arg(ConnectButton()->isBtnChecked())
             .arg(fx_->window->CurrentLink() != nullptr)
             .arg(fx_->loadOvers())
             .arg(fx_->window->Overlay()->isVisible())
-            .arg(fx_->messages.value(fx_->messages.size() - 1));
+            .arg(boxes.join(QLatin1String(", ")));
     }
 
     // Empty when the window is linked, has read everything since the final
@@ -105,6 +113,7 @@ private slots:
         limits.transactionMs = ShortTransactionMs;
         testseam::SetLinkTimeLimits(limits);
         fx_ = std::make_unique<WindowFixture>();
+        SetMsgBoxAnswerer({});
         sim_ = std::make_unique<SimConsole>(SimOptions{});
     }
     void cleanup()
@@ -152,9 +161,12 @@ private slots:
 
             const QString problem = plan.EndsPlugged() ? LinkedProblem(readsAtFinalPlug) : UnlinkedProblem();
             QVERIFY2(problem.isEmpty(), qPrintable(where(problem)));
+            const QString input = InputProblem(fx_->window.get(), plan.EndsPlugged(), [this] { return ProcessorOutputOn(); });
+            QVERIFY2(input.isEmpty(), qPrintable(where(input)));
             plugged = plan.EndsPlugged();
         }
         QVERIFY2(cycles >= MinCycles, qPrintable(QStringLiteral("seed %1: only %2 cycles ran").arg(seed_).arg(cycles)));
+        QVERIFY2(ClosesOnRequest(fx_->window.get()), qPrintable(QStringLiteral("seed %1: the window did not close").arg(seed_)));
         qInfo("seed %u: %d cycles survived", seed_, cycles);
     }
 };

@@ -2,14 +2,13 @@
 // boxes and the loading overlay show as the tool shows them (nothing answers
 // for them), the second loss cuts a connect read or a recall, and the
 // processor comes back while the box of that loss still shows and outlasts
-// it. Then a click on the master mute reaches the processor, and the window
+// it. Then the window takes clicks, one of which reaches the processor, and
 // closes on request.
 
 #include "WindowFixture.h"
-#include "WindowInput.h"
+#include "support/WindowInput.h"
 #include "support/TestMain.h"
 
-#include "mainwindow/panels/MainGain_Dlg.h"
 #include "mainwindow/panels/PresetForm.h"
 
 #include <functional>
@@ -146,12 +145,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(user.Done(), 4 * LinkWaitMs);
         QVERIFY2(user.Succeeded(), qPrintable(user.Pending()));
         QVERIFY(fx_->Connected(2));
-        QTRY_VERIFY_WITH_TIMEOUT(OnlyTheMainWindowShows(fx_->window.get()), LinkWaitMs);
 
-        const bool outputBefore = MasterOutputAt(device);
-        QVERIFY(ClickAsUser(fx_->window->MainGainPanel->findChild<QWidget*>(QStringLiteral("QButton_GainMute"))));
-        QTRY_VERIFY_WITH_TIMEOUT(MasterOutputAt(device) != outputBefore, LinkWaitMs);
-        QVERIFY(NoModalWindowLeftBehind());
+        const QString input = InputProblem(fx_->window.get(), true, [&] { return MasterOutputAt(device); });
+        QVERIFY2(input.isEmpty(), qPrintable(input));
         QVERIFY(ClosesOnRequest(fx_->window.get()));
     }
 };

@@ -6,12 +6,19 @@
 #include "support/LinkTimes.h"
 
 #include "controls/QMsgBox.h"
+#include "controls/myPushButton.h"
+#include "mainwindow/Ormix.h"
+#include "mainwindow/panels/CH_OutRoute.h"
+#include "mainwindow/panels/MainGain_Dlg.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
+
+#include <algorithm>
+#include <functional>
 
 namespace testsupport {
 
@@ -74,4 +81,29 @@ inline bool ClosesOnRequest(QWidget* window, int limitMs = LinkWaitMs)
     limit.start(limitMs);
     return QApplication::exec() == 0;
 }
+
+// Empty when, once every box and the overlay have gone by themselves, the
+// main window takes input: a click on another output's button selects it,
+// and nothing modal is left to stop a close request; when linked, a click on
+// the master mute also reaches the processor, whose master output
+// processorOutput() tells.
+inline QString InputProblem(Ormix* window, bool linked, const std::function<bool()>& processorOutput)
+{
+    if (!QTest::qWaitFor([window] { return OnlyTheMainWindowShows(window); }, LinkWaitMs))
+        return QStringLiteral("a box or the overlay still shows");
+    if (!NoModalWindowLeftBehind())
+        return QStringLiteral("a modal window no longer shown is left behind: no close request reaches the window");
+    const int output = (CurOutCH + 1) % OutChannelMax;
+    auto* button = window->OutRoutes[std::size_t(output)]->findChild<myPushButton*>(QStringLiteral("QButton_CH"));
+    if (!ClickAsUser(button) || !QTest::qWaitFor([output] { return CurOutCH == output; }, LinkWaitMs))
+        return QStringLiteral("a click on output %1's button did not reach the window").arg(output + 1);
+    if (!linked)
+        return {};
+    const bool before = processorOutput();
+    if (!ClickAsUser(window->MainGainPanel->findChild<QWidget*>(QStringLiteral("QButton_GainMute")))
+        || !QTest::qWaitFor([&] { return processorOutput() != before; }, LinkWaitMs))
+        return QStringLiteral("a click on the master mute did not reach the processor");
+    return {};
 }
+}
+
