@@ -2,14 +2,21 @@
 // boxes and the loading overlay show as the tool shows them (nothing answers
 // for them), the second loss cuts a connect read or a recall, and the
 // processor comes back while the box of that loss still shows and outlasts
-// it. Then the window takes clicks, one of which reaches the processor, and
-// closes on request.
+// it. So does a dialog the user has open while the processor goes and comes
+// back. Then the window takes clicks, one of which reaches the processor,
+// and closes on request.
 
 #include "WindowFixture.h"
 #include "support/WindowInput.h"
 #include "support/TestMain.h"
 
+#include "dialogs/Msg_LinkCH_Dlg.h"
+#include "dialogs/PresetFileBtn.h"
 #include "mainwindow/panels/PresetForm.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QMenu>
 
 #include <functional>
 #include <vector>
@@ -80,8 +87,30 @@ private:
 };
 
 bool Always() { return true; }
+
+template <class T>
+T* ShownWindow()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<T*>(top); window && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+// A dialog the user opens from the window, and the button that answers it.
+struct UserDialog {
+    std::function<void(Ormix*)> open;
+    std::function<QWidget*()> shown;
+    std::function<QWidget*(QWidget* dialog)> answer;
+};
+
+QWidget* ChildButton(QWidget* dialog, const char* name)
+{
+    return dialog->findChild<QWidget*>(QString::fromLatin1(name));
+}
 }
 Q_DECLARE_METATYPE(Cut)
+Q_DECLARE_METATYPE(UserDialog)
 
 class TestWindowInputAfterLoss : public QObject {
     Q_OBJECT
@@ -149,6 +178,58 @@ private slots:
         const QString input = InputProblem(fx_->window.get(), true, [&] { return MasterOutputAt(device); });
         QVERIFY2(input.isEmpty(), qPrintable(input));
         QVERIFY(ClosesOnRequest(fx_->window.get()));
+    }
+
+    // Each runs a loop of its own while the processor goes and comes back
+    // with a full read; answered afterwards, it leaves the window usable.
+    void aDialogOpenWhileTheLinkDropsLeavesTheWindowUsable_data()
+    {
+        QTest::addColumn<UserDialog>("dialog");
+        QTest::newRow("channel-link question") << UserDialog{
+            [](Ormix* w) { ClickAsUser(w->findChild<QWidget*>(QStringLiteral("QBtn_Link12"))); },
+            [] { return static_cast<QWidget*>(ShownWindow<Msg_LinkCH_Dlg>()); },
+            [](QWidget* d) { return ChildButton(d, "QB_skip"); }};
+        QTest::newRow("program panel's store question") << UserDialog{
+            [](Ormix* w) {
+                ClickAsUser(w->PresetPanel->findChild<QWidget*>(QStringLiteral("QRBtn_Write")));
+                ClickAsUser(w->PresetPanel->findChild<QWidget*>(QStringLiteral("QB_UserID3")));
+            },
+            [] { return ShownMsgBoxes(QStringLiteral("提示")).value(0); },
+            [](QWidget* d) { return ChildButton(d, "QB_cancel"); }};
+        QTest::newRow("file dialog") << UserDialog{
+            [](Ormix* w) {
+                w->findChild<PresetFileBtn*>(QStringLiteral("QB_File_Menu"))->findChild<QMenu*>()->actions().at(0)->trigger();
+            },
+            [] { return static_cast<QWidget*>(ShownWindow<QFileDialog>()); },
+            [](QWidget* d) {
+                return static_cast<QWidget*>(d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel));
+            }};
+    }
+    void aDialogOpenWhileTheLinkDropsLeavesTheWindowUsable()
+    {
+        QFETCH(UserDialog, dialog);
+        SimBusDevice device(NamedSim("loose"));
+        QVERIFY(fx_->OpenConnected(device));
+        SetMsgBoxAnswerer({});
+        Ormix* w = fx_->window.get();
+        const Steps user({
+            // Posted: the dialog's loop must not run inside this step.
+            {"open the dialog", Always, [w, &dialog] {
+                 QTimer::singleShot(0, w, [w, &dialog] { dialog.open(w); });
+                 return true;
+             }},
+            {"unplug while it shows", [&] { return dialog.shown(); }, [&] { device.Unplug(); return true; }},
+            {"plug while the box shows", [] { return LostLinkBoxShows(); }, [&] { return device.Plug(); }},
+            {"answer once read again", [&] { return fx_->loadOvers() >= 2 && !OverlayShows() && !LostLinkBoxShows(); },
+             [&] { return ClickAsUser(dialog.answer(dialog.shown())); }},
+            {"the dialog goes", [&] { return !dialog.shown(); }, [] { return true; }},
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(user.Done(), 4 * LinkWaitMs);
+        QVERIFY2(user.Succeeded(), qPrintable(user.Pending()));
+
+        const QString input = InputProblem(w, true, [&] { return MasterOutputAt(device); });
+        QVERIFY2(input.isEmpty(), qPrintable(input));
+        QVERIFY(ClosesOnRequest(w));
     }
 };
 

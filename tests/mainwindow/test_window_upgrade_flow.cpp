@@ -7,6 +7,7 @@
 #include "UpgradeDriver.h"
 #include "WindowFixture.h"
 #include "support/TestMain.h"
+#include "support/WindowInput.h"
 
 #include "controls/myPushButton.h"
 #include "dialogs/OptionsMenuBtn.h"
@@ -232,6 +233,33 @@ private slots:
         QCOMPARE(fx_->messages, QStringList());
         QCOMPARE(int(UpgradeMode), 0);
         QCOMPARE(UpgradeLoaderSteps(device), QString());
+    }
+
+    // The failure is told over the progress window, which goes with the
+    // box; then the window takes input and closes on request.
+    void aProcessorLostMidUpgradeLeavesTheWindowUsable()
+    {
+        SimConfig config = NamedSim("loader");
+        config.restartAwayMs = LoaderAwayMs;
+        SimBusDevice device(config);
+        QVERIFY(fx_->OpenConnected(device));
+        SetMsgBoxAnswerer({});
+        UseImage(McuImage(4000));
+        UpgradeDriver driver;
+        driver.inUpgradeDlg = ClickUpdate;
+        UpgradeEntry()->trigger();
+
+        QTRY_VERIFY_WITH_TIMEOUT(UpgradeLoaderSteps(device).contains(QLatin1Char('8')), LinkWaitMs);
+        device.Unplug();
+        QTRY_COMPARE_WITH_TIMEOUT(ShownMsgBoxes(QStringLiteral("固件更新失败")).size(), 1, LinkWaitMs);
+        QVERIFY(fx_->window->UpgradeWindow() && fx_->window->UpgradeWindow()->isVisible());
+        QVERIFY(ClickAsUser(ShownMsgBoxes(QStringLiteral("固件更新失败")).first()->findChild<QWidget*>(
+            QStringLiteral("QB_next"))));
+        QTRY_VERIFY_WITH_TIMEOUT(!fx_->window->UpgradeWindow(), LinkWaitMs);
+
+        const QString input = InputProblem(fx_->window.get(), false, [] { return false; });
+        QVERIFY2(input.isEmpty(), qPrintable(input));
+        QVERIFY(ClosesOnRequest(fx_->window.get()));
     }
 
     void windowClosedMidUpgradeEnds_data()
