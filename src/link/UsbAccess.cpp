@@ -191,7 +191,8 @@ bool ReOpenUsbDevice()
         ClearReports();
     const QString chosen = UpgradeChosenPath();
     UsbDevicePath = chosen;
-    if (!chosen.isEmpty() && OpenUsbDevice())
+    const UsbPort remembered = UpgradeTarget.path == chosen ? UpgradeTarget.port : UsbPort{};
+    if (!chosen.isEmpty() && IsSameProcessor(remembered, UsbPortOf(chosen)) && OpenUsbDevice())
         return true;
     UsbDevicePath = UpgradeTargetMoved(chosen);
     if (!UsbDevicePath.isEmpty() && OpenUsbDevice())

@@ -26,6 +26,11 @@ bool UsbPort::Holds(const UsbPort& other) const
     return IsKnown() && bus == other.bus && ports == other.ports && (serial.isEmpty() || serial == other.serial);
 }
 
+bool IsSameProcessor(const UsbPort& remembered, const UsbPort& found)
+{
+    return !remembered.IsKnown() || remembered.Holds(found);
+}
+
 UsbPort UsbPortOf(const QString& devicePath)
 {
     UsbPort port;

@@ -17,5 +17,11 @@ struct UsbPort {
     bool Holds(const UsbPort& other) const;
 };
 
+// The device found at a remembered processor's path is that processor: a
+// virtual device (no port) comes back under its own path; a hidraw node freed
+// by it may be taken by another device, so only on the remembered port, with
+// the same serial number.
+bool IsSameProcessor(const UsbPort& remembered, const UsbPort& found);
+
 // Empty for a virtual device, or a node udev does not know.
 UsbPort UsbPortOf(const QString& devicePath);

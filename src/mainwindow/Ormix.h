@@ -214,6 +214,9 @@ private:
     bool refreshAfterOverlay_ = false;
     // The upgrade dialog dropped a running link: a cancelled upgrade brings it back.
     bool relinkOnUpgradeCancel_ = false;
+    // From the progress window's opening to the upgrade link's start: a link
+    // an arrival started meanwhile would take the chosen processor or its device.
+    bool upgradeStarting_ = false;
     // The program is ending: nothing is started any more.
     bool closing_ = false;
     int connectRetriesLeft_ = 0;

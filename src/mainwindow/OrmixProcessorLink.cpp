@@ -94,7 +94,7 @@ void Ormix::ConnectUsbDevice(bool silent)
 void Ormix::TryConnect()
 {
     connectRetry_.stop();
-    if (UsbLinked || UpgradeRunning)
+    if (UsbLinked || UpgradeRunning || upgradeStarting_)
         return;
     if (FindOpenUsbDevice())
         StartUsbLink();
@@ -200,7 +200,7 @@ void Ormix::SLOT_USB_UnLink(bool mShowDlg)
 
 void Ormix::SLOT_DeviceArrived(const QString&)
 {
-    if (!UsbLinked && !UpgradeRunning)
+    if (!UsbLinked && !UpgradeRunning && !upgradeStarting_)
         ConnectUsbDevice(false);
 }
 
@@ -234,6 +234,7 @@ void Ormix::ShowUpgradeProcess()
     connect(progress, &QDialog::finished, this, [this, progress, upgradeStart] {
         const bool cancelled = upgradeStart->isActive();
         upgradeStart->stop();
+        upgradeStarting_ = false;
         progress->deleteLater();
         if (UpgradeProcess == progress)
             UpgradeProcess = nullptr;
@@ -241,6 +242,8 @@ void Ormix::ShowUpgradeProcess()
     });
     progress->setWindowModality(Qt::ApplicationModal);
     progress->show();
+    upgradeStarting_ = true;
+    connectRetry_.stop();
     upgradeStart->start(UpgradeLinkDelayMs);
 }
 
@@ -282,6 +285,14 @@ void Ormix::CloseUpgradeWindowAfter(QMsgBox* box)
 
 void Ormix::OpenUpdateHex_Usb_Connect()
 {
+    upgradeStarting_ = false;
+    // One link owns the device at a time: the upgrade's opens it only once
+    // any earlier link has ended.
+    if (DataCommunication* earlier = LinkThread.data()) {
+        if (UsbLinked)
+            SLOT_USB_UnLink(false);
+        earlier->wait();
+    }
     if (!OpenUpgradeDevice()) {
         // Nothing would ever close the progress window otherwise.
         UpgradeRunning = 0;

@@ -134,6 +134,39 @@ private slots:
         QCOMPARE(int(UpgradeRunning), 0);
     }
 
+    // A processor plugged in the second between the choice and the upgrade
+    // link's start links nothing: the chosen one takes the whole upgrade,
+    // and the other hears nothing.
+    void anArrivalWhileTheUpgradeStartsLinksNothing()
+    {
+        SimConfig chosenConfig = NamedSim("chosen");
+        chosenConfig.restartAwayMs = LoaderAwayMs;
+        SimBusDevice chosen(chosenConfig);
+        SimBusDevice arriving(NamedSim("arriving"));
+        QVERIFY(fx_->OpenConnected(chosen));
+        const QByteArray image = McuImage(100);
+        UseImage(image);
+
+        UpgradeDriver driver;
+        driver.inUpgradeDlg = ClickUpdate;
+        bool arrivedBeforeTheStart = false;
+        driver.inProgress = [&](UpgradeProcessDlg*) {
+            QVERIFY(arriving.Plug());
+            arrivedBeforeTheStart = !UpgradeRunning;
+        };
+
+        UpgradeEntry()->trigger();
+
+        QTRY_VERIFY_WITH_TIMEOUT(fx_->messages.contains(Failed) || fx_->messages.contains(Completed), LinkWaitMs);
+        QVERIFY(arrivedBeforeTheStart);
+        QCOMPARE(fx_->Shown(), Completed);
+        const Sim::UpgradeLog log = LoaderLog(chosen);
+        QCOMPARE(QString::fromLatin1(log.steps), QStringLiteral("67889"));
+        QCOMPARE(log.problems, QStringList());
+        QVERIFY(log.mcuBytes.startsWith(image.mid(4)));
+        QCOMPARE(arriving.ConnectionCount(), 0);
+    }
+
     // While the transfer runs the progress window stays open against the
     // window manager's close, and the upgrade entry opens no second dialog;
     // the upgrade then runs to its end.
