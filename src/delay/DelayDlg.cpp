@@ -10,6 +10,7 @@
 #include "model/ImageGlobals.h"
 #include "ui_DelayDlg.h"
 
+#include <QLineEdit>
 #include <QPainter>
 #include <QStyleOption>
 
@@ -101,8 +102,9 @@ void DelayDlg::InitControls()
         box->setSpinRange(DelayEdit::MinSamples, DelayEdit::MaxSamples);
         box->maxDisplayValue = DelayEdit::MaxMs;
         connect(box, &NumSpin::spinClicked, this, &DelayDlg::DelaySpinClicked);
-        // The committed value only: every typed digit would shift the linked outputs once more.
+        // Typed digits count once committed: each digit would shift the linked outputs once more.
         connect(box, &NumSpin::spinValue_Changed, this, &DelayDlg::DelaySpinChanged);
+        connect(box, QOverload<int>::of(&QSpinBox::valueChanged), this, &DelayDlg::DelaySpinStepped);
         if (i < allButtons_.size())
             connect(allButtons_[i], &QPushButton::clicked, this, &DelayDlg::DelayBtnClicked);
     }
@@ -219,21 +221,33 @@ void DelayDlg::DelayBtnClicked()
 
 void DelayDlg::DelaySpinChanged(int mDelay)
 {
-    // The committing box names the output: a commit by a click elsewhere arrives
-    // when the focus has already moved to the next box.
+    EditDelay(qobject_cast<NumSpin*>(sender()), mDelay);
+}
+
+void DelayDlg::DelaySpinStepped(int mDelay)
+{
+    // The toolkit's own steps (wheel, Up/Down, PageUp/PageDown) change the
+    // focused box without a commit and rebuild its text; a typed digit leaves
+    // the text modified and waits for the commit.
     const auto* box = qobject_cast<NumSpin*>(sender());
-    if (!box || !DelayEdit::IsOutput(box->Route))
+    if (box && box->hasFocus() && !box->findChild<QLineEdit*>()->isModified())
+        EditDelay(box, mDelay);
+}
+
+void DelayDlg::EditDelay(const NumSpin* box, int mDelay)
+{
+    // A commit by a click elsewhere arrives when the focus has already moved
+    // to the next box, and before that box takes it over.
+    if (!box || box != editBox_ || !DelayEdit::IsOutput(box->Route) || mDelay == editBase_)
         return;
     const int channel = box->Route;
-    const int old = DelayEdit::Stored(channel);
-    if (mDelay == old)
-        return;
+    const int shift = mDelay - editBase_;
+    editBase_ = mDelay;
 
     DelayEdit::Write(channel, mDelay);
     emit UpdateDelay(channel);
     badge_->SetChannel(channel);
 
-    const int shift = mDelay - old;
     const int group = LinkGroupID[std::size_t(channel)];
     for (int j = 0; j < OutChannelMax; ++j) {
         if (j == channel || LinkGroupID[std::size_t(j)] != group)
@@ -243,7 +257,7 @@ void DelayDlg::DelaySpinChanged(int mDelay)
         const auto shown = std::find_if(allBoxes_.cbegin(), allBoxes_.cend(),
                                         [j](const NumSpin* b) { return b->Route == j && !b->isHidden(); });
         if (shown != allBoxes_.cend())
-            (*shown)->setSpinValue(shifted);
+            (*shown)->setSpinValue(shifted);   // unfocused: its change is no step
         emit UpdateDelay(j);
     }
 }
@@ -252,6 +266,8 @@ void DelayDlg::DelaySpinClicked()
 {
     for (int i = 0; i < allBoxes_.size() && i < allButtons_.size(); ++i) {
         if (allBoxes_[i]->hasFocus()) {
+            editBox_ = allBoxes_[i];
+            editBase_ = allBoxes_[i]->value();
             curChannel_ = allBoxes_[i]->Route;
             allButtons_[i]->setBtnChecked(true);
             emit CHPormpt_Clicked(curChannel_);

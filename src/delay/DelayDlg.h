@@ -47,6 +47,7 @@ private slots:
     void on_QB_minimize_clicked();
     void DelayBtnClicked();
     void DelaySpinChanged(int mDelay);
+    void DelaySpinStepped(int mDelay);
     void DelaySpinClicked();
     void On_DelayUint_CurChanged(int index);
 
@@ -54,6 +55,8 @@ private:
     void InitControls();
     void UpdateDelayControls();
     void UpdateLinkButtons();
+    // The edit of the box that took the focus last: its output and the linked ones.
+    void EditDelay(const NumSpin* box, int mDelay);
 
     Ui::DelayDlg* ui_;
     int curChannel_ = -1;
@@ -66,4 +69,8 @@ private:
     QList<NumSpin*> bBoxes_;
     QList<NumSpin*> allBoxes_;
     QList<int> bOutputs_;
+    // The box that took the focus last, and what it showed then or wrote since:
+    // a stored delay outside the range shows limited, and that limit is no edit.
+    const NumSpin* editBox_ = nullptr;
+    int editBase_ = 0;
 };

@@ -2,7 +2,8 @@
 // One row that edits the delay of the selected output CurOutCH: an entry box
 // and a slider over the same value, minus and plus buttons that step the
 // slider, and three buttons that choose the delay unit DelayUnit. Linked
-// outputs are left alone.
+// outputs are left alone. Its geometry keeps the design size at every scale,
+// and so do its texts (the form's style sheet): a scaled font cuts the label.
 
 #include <QString>
 #include <QWidget>

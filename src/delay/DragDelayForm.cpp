@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "controls/myPushButton.h"
 #include "delay/ListeningGeometry.h"
@@ -349,9 +350,13 @@ void DragDelayForm::paintEvent(QPaintEvent* /*event*/)
         painter.drawPixmap(planRect_, cabinPicture_);
     }
     const QPoint c = ui_->QBtn_DragDelay->geometry().center();
-    for (const QLabel* speaker : {ui_->label_SKP_1, ui_->label_SKP_2, ui_->label_SKP_3, ui_->label_SKP_4}) {
+    const std::pair<const QLabel*, SpeakerSide> speakers[] = {{ui_->label_SKP_1, SpeakerSide::Left},
+                                                              {ui_->label_SKP_2, SpeakerSide::Right},
+                                                              {ui_->label_SKP_3, SpeakerSide::Left},
+                                                              {ui_->label_SKP_4, SpeakerSide::Right}};
+    for (const auto& [speaker, side] : speakers) {
         const QPoint s = speaker->geometry().center();
-        const WaveStart wave = WaveStartFrom(s, c, waveSpan_);
+        const WaveStart wave = WaveStartFrom(s, c, waveSpan_, side);
         if (!wave.drawn)
             continue;
         const double a = wave.startRadians;

@@ -103,15 +103,21 @@ QPoint PointFromDelays(const QRect& area, const CornerDelays& delays, double xFa
     return {Half(mx + nx), Half(my + ny)};
 }
 
-WaveStart WaveStartFrom(QPoint speakerCentre, QPoint pointCentre, float spanDegrees)
+WaveStart WaveStartFrom(QPoint speakerCentre, QPoint pointCentre, float spanDegrees, SpeakerSide side)
 {
     const double dx = pointCentre.x() - speakerCentre.x();
     const double dy = speakerCentre.y() - pointCentre.y();   // upward positive, as the arcs count angles
     const double distance = std::sqrt(Square(dx) + Square(dy));
     if (distance == 0.0)
         return {false, 0.0, 0.0f, 0.0};
-    // Both signs count, so the arcs face the point from either side of the speaker.
-    const double angle = std::atan2(dy, dx) * DegreesPerHalfTurn / Pi;
+    // Straight above or below, the slope has no value: the arcs face the point.
+    // Otherwise the angle is the slope's, half a turn further for the
+    // right-hand speakers, whose point lies to their left.
+    double angle = 0.0;
+    if (dx == 0.0)
+        angle = std::atan2(dy, dx) * DegreesPerHalfTurn / Pi;
+    else
+        angle = std::atan(dy / dx) * DegreesPerHalfTurn / Pi + (side == SpeakerSide::Right ? DegreesPerHalfTurn : 0.0);
     const float start = float(angle - double(spanDegrees / 2.0f));
     return {true, distance, start, double(start) * Pi / DegreesPerHalfTurn};
 }

@@ -43,6 +43,10 @@ int DistanceToDelay(double largestDistance, double distance, double samplesPerPi
 // xFactor and yFactor are samples per pixel of width and of height.
 QPoint PointFromDelays(const QRect& area, const CornerDelays& delays, double xFactor, double yFactor);
 
+// The side of the cabin a corner speaker stands on: outputs 1 and 3 on the
+// left, 2 and 4 on the right.
+enum class SpeakerSide { Left, Right };
+
 // Where the arcs from a speaker toward the point begin; none when the point
 // sits on the speaker, since no direction exists then.
 struct WaveStart {
@@ -51,4 +55,4 @@ struct WaveStart {
     float startDegrees;   // direction toward the point less half the span
     double startRadians;
 };
-WaveStart WaveStartFrom(QPoint speakerCentre, QPoint pointCentre, float spanDegrees);
+WaveStart WaveStartFrom(QPoint speakerCentre, QPoint pointCentre, float spanDegrees, SpeakerSide side);

@@ -28,10 +28,12 @@ public:
 
     // One run of the change detector, with the link mutex held: serves the
     // first pending request or the first changed item, else asks for a status
-    // poll. Emits exactly one signal.
+    // poll. Emits exactly one finding; nothingToSend() comes before the poll of
+    // a run that found neither a request nor a change.
     bool FindChangedItem();
 
 signals:
+    void nothingToSend();
     void sendSYSData(int);
     void delPGGroup(int);
     void sendMusicData(int, int);

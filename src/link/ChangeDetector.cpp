@@ -42,6 +42,7 @@ bool BufDataProce::FindChangedItem()
     if (ServeRequest() || FindChangedSystemItem() || FindChangedMusicItem() || FindChangedBand() ||
         FindChangedChannelItem())
         return true;
+    emit nothingToSend();
     emit sendSYSData(SysId::Status);
     return true;
 }

@@ -27,6 +27,7 @@ void DataCommunication::ConnectDetector(BufDataProce& detector, DataCommunicatio
     connect(&detector, &BufDataProce::setDownMCUPreset, &link, qOverload<>(&DataCommunication::DownMCUPreset),
             type);
     connect(&detector, &BufDataProce::setUpMCUPreset, &link, &DataCommunication::UpMCUPreset, type);
+    connect(&detector, &BufDataProce::nothingToSend, &link, &DataCommunication::allSent, type);
 }
 
 DataCommunication::~DataCommunication()

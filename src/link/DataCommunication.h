@@ -98,6 +98,10 @@ public:
 
 signals:
     void USB_Closed();
+    // The change detector found nothing left to send, in a run that began
+    // with the queue empty: every edit made before that run is sent and
+    // answered. In the GUI thread, just before that run's status poll is queued.
+    void allSent();
     void showProcessBar();
     void submitPersent(int);
     void readSysDataOver();

@@ -1,9 +1,10 @@
 // The delay dialog: which outputs get a place on the plan, the delay texts in
-// each unit and temperature, the edit of a committed value with its shift of
-// the linked outputs, and the outputs or types that have no place.
+// each unit and temperature, the edit of a committed value or of a step with
+// its shift of the linked outputs, and the outputs or types that have no place.
 
 #include <QComboBox>
 #include <QSignalSpy>
+#include <QWheelEvent>
 
 #include <array>
 
@@ -67,6 +68,8 @@ constexpr Outputs DistinctTypes{1, 7, 2, 8, 3, 9};
 constexpr Outputs OwnGroups{0, 1, 2, 3, 4, 5};
 // Outputs 1 and 2 linked.
 constexpr Outputs FirstTwoLinked{0, 0, 2, 3, 4, 5};
+// A step of stepsAreWrittenAtOnce that is no key.
+constexpr int WheelNotchUp = 0;
 
 // Selects all text of the box and types over it, as the user does after a click.
 void TypeInto(NumSpin* box, const QString& text)
@@ -222,6 +225,92 @@ private slots:
             updatedChannels << call.at(0).toInt();
         QCOMPARE(updatedChannels, updated);
         QCOMPARE(Box(&dialog, QStringLiteral("QSP_Delay_7"))->value(), expected[1]);
+    }
+
+    // A stored delay outside the boxes' range shows limited; focus alone must
+    // not write that limit, and an edit shifts the linked output by what the
+    // box changed from what it showed.
+    void editCountsFromTheShownValue_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("typed");   // empty: focus and leave only
+        QTest::addColumn<Outputs>("expected");
+        QTest::addColumn<QList<int>>("updated");
+        QTest::newRow("1000, focus and leave") << 1000 << QString() << Outputs{1000, 500, 7, 0, 0, 0} << QList<int>{};
+        QTest::newRow("65535, focus and leave")
+            << 65535 << QString() << Outputs{65535, 500, 7, 0, 0, 0} << QList<int>{};
+        QTest::newRow("1000 shown as 960, typed 19 ms")
+            << 1000 << "19" << Outputs{912, 452, 7, 0, 0, 0} << QList<int>{0, 1};
+        QTest::newRow("65535 shown as 0, typed 1 ms")
+            << 65535 << "1" << Outputs{48, 548, 7, 0, 0, 0} << QList<int>{0, 1};
+    }
+    void editCountsFromTheShownValue()
+    {
+        QFETCH(int, stored);
+        QFETCH(QString, typed);
+        QFETCH(Outputs, expected);
+        QFETCH(QList<int>, updated);
+        SetOutputs(DistinctTypes, {stored, 500, 7, 0, 0, 0}, FirstTwoLinked);
+        DelayDlg dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QSignalSpy updates(&dialog, &DelayDlg::UpdateDelay);
+        NumSpin* box = Box(&dialog, QStringLiteral("QSP_Delay_1"));
+
+        if (typed.isEmpty())
+            box->setFocus(Qt::MouseFocusReason);
+        else
+            TypeInto(box, typed);
+        Box(&dialog, QStringLiteral("QSP_Delay_8"))->setFocus(Qt::MouseFocusReason);
+
+        QCOMPARE(StoredDelays(), expected);
+        QList<int> updatedChannels;
+        for (const QList<QVariant>& call : updates)
+            updatedChannels << call.at(0).toInt();
+        QCOMPARE(updatedChannels, updated);
+    }
+
+    // The toolkit's own steps in a focused box: each one is written when it is
+    // made, and shifts the linked output (100) with it.
+    void stepsAreWrittenAtOnce_data()
+    {
+        QTest::addColumn<QList<int>>("steps");    // keys, or WheelNotchUp
+        QTest::addColumn<QList<int>>("delays");   // output 1's delay after each step
+        QTest::newRow("three wheel notches and two Ups over 48")
+            << QList<int>{WheelNotchUp, WheelNotchUp, WheelNotchUp, Qt::Key_Up, Qt::Key_Up}
+            << QList<int>{49, 50, 51, 52, 53};
+        QTest::newRow("Down") << QList<int>{Qt::Key_Down} << QList<int>{47};
+        QTest::newRow("PageUp") << QList<int>{Qt::Key_PageUp} << QList<int>{58};
+        QTest::newRow("PageDown") << QList<int>{Qt::Key_PageDown} << QList<int>{38};
+    }
+    void stepsAreWrittenAtOnce()
+    {
+        QFETCH(QList<int>, steps);
+        QFETCH(QList<int>, delays);
+        constexpr int Start = 48;
+        constexpr int Linked = 100;
+        SetOutputs(DistinctTypes, {Start, Linked, 7, 0, 0, 0}, FirstTwoLinked);
+        DelayDlg dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        NumSpin* box = Box(&dialog, QStringLiteral("QSP_Delay_1"));
+        box->setFocus(Qt::MouseFocusReason);
+        QVERIFY(box->hasFocus());
+
+        for (int i = 0; i < steps.size(); ++i) {
+            if (steps[i] == WheelNotchUp) {
+                const QPoint at = box->rect().center();
+                QWheelEvent notch(at, box->mapToGlobal(at), QPoint(), QPoint(0, QWheelEvent::DefaultDeltasPerStep),
+                                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                QCoreApplication::sendEvent(box, &notch);
+            } else {
+                QTest::keyClick(box, Qt::Key(steps[i]));
+            }
+            // Written while the focus is still in the box.
+            QCOMPARE(StoredDelays(), (Outputs{delays[i], Linked + delays[i] - Start, 7, 0, 0, 0}));
+        }
+        box->clearFocus();
+        QCOMPARE(StoredDelays(), (Outputs{delays.last(), Linked + delays.last() - Start, 7, 0, 0, 0}));
     }
 
     // The click on another output's button moves the focus before the first box commits.

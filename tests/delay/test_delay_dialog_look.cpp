@@ -1,13 +1,16 @@
 // The delay dialog's texts at the tool's scales, in both languages. The
 // dialog's geometry is not scaled, so neither are its texts: every value of
 // the range shows whole in its box, in each unit, and the badge draws the
-// channel type's name on one line within its width, with "&" once.
+// channel type's name on one line within its width, with "&" once. The delay
+// form keeps its design geometry too: its label and every value of its box
+// show whole.
 
 #include "controls/ComBoxBtn.h"
 #include "controls/NumSpin.h"
 #include "controls/SetLanguage.h"
 #include "delay/DelayArrowWidget.h"
 #include "delay/DelayDlg.h"
+#include "delay/DelayForm.h"
 #include "mainwindow/ChannelTypeNames.h"
 #include "model/Defaults.h"
 #include "model/GlobalConfig.h"
@@ -17,6 +20,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -102,6 +106,32 @@ private slots:
         const int room = edit->width() - LineEditRoom;
         for (int unit = 0; unit < UnitCount; ++unit) {
             units->setCurrentIndex(unit);
+            for (int v = 0; v <= MaxDelay; ++v) {
+                box->setSpinValue(v);
+                const int width = edit->fontMetrics().horizontalAdvance(box->text());
+                QVERIFY2(width <= room, qPrintable(QStringLiteral("%1 takes %2 of %3 pixels")
+                                                       .arg(box->text()).arg(width).arg(room)));
+            }
+        }
+    }
+
+    void formTextsShowWhole_data() { looks_data(); }
+    void formTextsShowWhole()
+    {
+        SetLook();
+        DelayForm form;
+        form.ChangeLanguage();
+        form.show();
+        auto* label = form.findChild<QLabel*>(QStringLiteral("Qlabel_Func_Text"));
+        const int labelWidth = label->fontMetrics().horizontalAdvance(label->text());
+        QVERIFY2(labelWidth <= label->contentsRect().width(),
+                 qPrintable(QStringLiteral("%1 takes %2 of %3 pixels")
+                                .arg(label->text()).arg(labelWidth).arg(label->contentsRect().width())));
+        auto* box = form.findChild<NumSpin*>(QStringLiteral("QSP_Delay"));
+        auto* edit = box->findChild<QLineEdit*>();
+        const int room = edit->width() - LineEditRoom;
+        for (int unit : {DelayUnitMs, DelayUnitCm, DelayUnitInch}) {
+            box->setSpinType(unit, true);
             for (int v = 0; v <= MaxDelay; ++v) {
                 box->setSpinValue(v);
                 const int width = edit->fontMetrics().horizontalAdvance(box->text());

@@ -8,6 +8,7 @@
 #include "support/TestMain.h"
 
 Q_DECLARE_METATYPE(CornerDelays)
+Q_DECLARE_METATYPE(SpeakerSide)
 
 namespace {
 const QRect Area(90, 190, 120, 160);   // the listening area at scale 1
@@ -92,29 +93,43 @@ private slots:
         QCOMPARE(ClampToArea(Area, PointFromDelays(Area, delays, XFactor, YFactor)), placed);
     }
 
-    // Angles count counter-clockwise from the right, y upward; the start is half the span early.
+    // Angles count counter-clockwise from the right, y upward; the start is
+    // half the span early. The right-hand speakers' arcs turn half a turn
+    // further; a point straight above or below a speaker faces it.
     void waveStart_data()
     {
         QTest::addColumn<QPoint>("speaker");
+        QTest::addColumn<SpeakerSide>("side");
         QTest::addColumn<QPoint>("point");
         QTest::addColumn<bool>("drawn");
         QTest::addColumn<double>("distance");
         QTest::addColumn<double>("startDegrees");
-        QTest::newRow("right, below") << QPoint(0, 0) << QPoint(30, 40) << true << 50.0 << -53.130102 - 9.0;
-        QTest::newRow("left, below") << QPoint(100, 0) << QPoint(70, 40) << true << 50.0 << -126.869898 - 9.0;
-        QTest::newRow("straight below") << QPoint(63, 173) << QPoint(63, 273) << true << 100.0 << -99.0;
-        QTest::newRow("straight above") << QPoint(63, 403) << QPoint(63, 303) << true << 100.0 << 81.0;
-        QTest::newRow("straight left") << QPoint(293, 173) << QPoint(193, 173) << true << 100.0 << 171.0;
-        QTest::newRow("on the speaker") << QPoint(293, 403) << QPoint(293, 403) << false << 0.0 << 0.0;
+        QTest::newRow("right, below") << QPoint(0, 0) << SpeakerSide::Left << QPoint(30, 40) << true << 50.0
+                                      << -53.130102 - 9.0;
+        QTest::newRow("left, below") << QPoint(100, 0) << SpeakerSide::Right << QPoint(70, 40) << true << 50.0
+                                     << 233.130102 - 9.0;
+        QTest::newRow("speaker 2 toward (122, 222)") << QPoint(293, 173) << SpeakerSide::Right << QPoint(122, 222)
+                                                     << true << std::sqrt(171.0 * 171.0 + 49.0 * 49.0) << 186.98964;
+        QTest::newRow("straight below") << QPoint(63, 173) << SpeakerSide::Left << QPoint(63, 273) << true << 100.0
+                                        << -99.0;
+        QTest::newRow("straight above") << QPoint(63, 403) << SpeakerSide::Left << QPoint(63, 303) << true << 100.0
+                                        << 81.0;
+        QTest::newRow("right-hand, straight below") << QPoint(293, 173) << SpeakerSide::Right << QPoint(293, 273)
+                                                    << true << 100.0 << -99.0;
+        QTest::newRow("straight left") << QPoint(293, 173) << SpeakerSide::Right << QPoint(193, 173) << true << 100.0
+                                       << 171.0;
+        QTest::newRow("on the speaker") << QPoint(293, 403) << SpeakerSide::Right << QPoint(293, 403) << false << 0.0
+                                        << 0.0;
     }
     void waveStart()
     {
         QFETCH(QPoint, speaker);
+        QFETCH(SpeakerSide, side);
         QFETCH(QPoint, point);
         QFETCH(bool, drawn);
         QFETCH(double, distance);
         QFETCH(double, startDegrees);
-        const WaveStart wave = WaveStartFrom(speaker, point, WaveSpan);
+        const WaveStart wave = WaveStartFrom(speaker, point, WaveSpan, side);
         QCOMPARE(wave.drawn, drawn);
         QVERIFY(std::isfinite(wave.startDegrees) && std::isfinite(wave.startRadians));
         QVERIFY(std::abs(wave.distance - distance) < 1e-9);

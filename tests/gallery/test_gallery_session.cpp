@@ -2,7 +2,8 @@
 // filter keeps the toolkit's own Return away from the entry boxes, so a typed
 // delay is read in its unit; the pages write into the gallery's own home,
 // never into the user's; linked to a processor, what their windows do reaches
-// it. Its help and page list print without a display.
+// it, opening a page sends nothing, and what was typed is sent before the
+// session closes the link. Its help and page list print without a display.
 
 #include "GalleryRegistry.h"
 #include "GallerySession.h"
@@ -11,6 +12,7 @@
 #include "controls/NumSpin.h"
 #include "controls/ShowMsgBox.h"
 #include "controls/myPushButton.h"
+#include "delay/DragDelayWidget.h"
 #include "extras/MCUPreset_Load_Save_Dlg.h"
 #include "extras/NewMCUPresetDlg.h"
 #include "mainwindow/WindowFixture.h"
@@ -52,8 +54,8 @@ int Delay(int channel)
     return CurProgram.channels[std::size_t(channel)].settings.delay();
 }
 
-// Typed and ended with Return, then left by the focus as a user moves on.
-bool TypeWithReturn(QWidget* box, const QString& text)
+// Typed over what the box shows, after a click into it.
+bool TypeInto(QWidget* box, const QString& text)
 {
     box->setFocus(Qt::MouseFocusReason);
     if (!QTest::qWaitFor([box] { return box->hasFocus(); }, LinkWaitMs))
@@ -61,8 +63,31 @@ bool TypeWithReturn(QWidget* box, const QString& text)
     if (auto* spin = qobject_cast<NumSpin*>(box))
         spin->selectAll();
     QTest::keyClicks(box, text);
+    return true;
+}
+
+// Typed and ended with Return, then left by the focus as a user moves on.
+bool TypeWithReturn(QWidget* box, const QString& text)
+{
+    if (!TypeInto(box, text))
+        return false;
     QTest::keyClick(box, Qt::Key_Return);
     box->clearFocus();
+    return true;
+}
+
+// The session's main window linked to the processor, the connect read over
+// and the frames so far forgotten.
+bool LinkAndSettle(GallerySession& session, SimBusDevice& device, QString* error)
+{
+    session.OpenMainWindow(GallerySession::DeviceNotices::Heard);
+    if (!session.LinkToProcessor(error))
+        return false;
+    if (!QTest::qWaitFor([&] { return PollsAfterLastRequest(device, 3); }, LinkWaitMs)) {
+        *error = QStringLiteral("The link did not settle after the connect read.");
+        return false;
+    }
+    ForgetReceivedFrames(device);
     return true;
 }
 
@@ -213,11 +238,8 @@ private slots:
         SimBusDevice device;
         QVERIFY(WindowFixture::Plug(device));
         GallerySession session;
-        session.OpenMainWindow(GallerySession::DeviceNotices::Heard);
         QString error;
-        QVERIFY2(session.LinkToProcessor(&error), qPrintable(error));
-        QVERIFY(QTest::qWaitFor([&] { return PollsAfterLastRequest(device, 3); }, LinkWaitMs));
-        ForgetReceivedFrames(device);
+        QVERIFY2(LinkAndSettle(session, device, &error), qPrintable(error));
         const std::unique_ptr<QWidget> shown = ShowPage(qPrintable(page));
         QVERIFY(shown);
 
@@ -227,6 +249,66 @@ private slots:
                                 LinkWaitMs));
         QCOMPARE(Described(ReceivedRequests(device)), frames);
         QCOMPARE(messages_, messages);
+    }
+
+    // A page shows what the processor holds until the user acts.
+    void openingAPageSendsNothing_data()
+    {
+        QTest::addColumn<QString>("page");
+        for (const QString& name : SendingGalleryPages())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+    void openingAPageSendsNothing()
+    {
+        QFETCH(QString, page);
+        SimBusDevice device;
+        QVERIFY(WindowFixture::Plug(device));
+        GallerySession session;
+        QString error;
+        QVERIFY2(LinkAndSettle(session, device, &error), qPrintable(error));
+
+        const std::unique_ptr<QWidget> shown = ShowPage(qPrintable(page));
+        QVERIFY(shown);
+        QVERIFY(QTest::qWaitFor([&] { return PollsAfterLastRequest(device, 3); }, LinkWaitMs));
+        QCOMPARE(Described(ReceivedRequests(device)), QStringList());
+    }
+
+    // Without sending, the point still stands where the stored delays put it
+    // (all zero: the centre of the listening area) at every scale.
+    void speakerViewPlacesThePointFromTheDelays_data()
+    {
+        QTest::addColumn<float>("scale");
+        QTest::addColumn<QPoint>("point");
+        QTest::newRow("1.0") << 1.0f << QPoint(149, 269);
+        QTest::newRow("1.15") << 1.15f << QPoint(171, 309);
+    }
+    void speakerViewPlacesThePointFromTheDelays()
+    {
+        QFETCH(float, scale);
+        QFETCH(QPoint, point);
+        QVERIFY(SetUpGalleryLook(scale, false));
+        const std::unique_ptr<QWidget> page = ShowPage("dragdelay");
+        QVERIFY(SetUpGalleryLook(1.0f, false));
+        QVERIFY(page);
+        QCOMPARE(page->findChild<DragDelayWidget*>(QStringLiteral("QBtn_DragDelay"))->pos(), point);
+    }
+
+    // Typed, not committed, and the window gone: the commit of its going
+    // reaches the processor before the session closes the link.
+    void typedDelayIsSentBeforeTheSessionEnds()
+    {
+        SimBusDevice device;
+        QVERIFY(WindowFixture::Plug(device));
+        {
+            GallerySession session(QString(), LinkWaitMs);
+            QString error;
+            QVERIFY2(LinkAndSettle(session, device, &error), qPrintable(error));
+            std::unique_ptr<QWidget> page = ShowPage("delaydialog");
+            QVERIFY(page);
+            QVERIFY(TypeInto(page->findChild<NumSpin*>(QStringLiteral("QSP_Delay_6")), QStringLiteral("2.5")));
+            page.reset();
+        }
+        QCOMPARE(Described(ReceivedRequests(device)), (QStringList{OutputSettingsWrite(0), OutputSettingsWrite(1)}));
     }
 
     void helpAndListPrintWithoutADisplay_data()

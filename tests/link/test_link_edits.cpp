@@ -1,5 +1,6 @@
 // After the full read, every edit of the image reaches the processor as the
-// writes the change detector finds, in its fixed order, byte for byte.
+// writes the change detector finds, in its fixed order, byte for byte; the
+// link reports when nothing is left to send.
 
 #include "support/DetectorFrames.h"
 #include "support/FrameBytes.h"
@@ -26,6 +27,14 @@ void SetBaseline(Byte* current, Byte* sent, const char* hex)
 }
 
 constexpr int Live = 0;
+
+QList<QString> AsHex(const QList<QByteArray>& frames)
+{
+    QList<QString> hex;
+    for (const QByteArray& f : frames)
+        hex << ToHex(f);
+    return hex;
+}
 
 struct EditCase {
     const char* name;
@@ -137,12 +146,61 @@ private slots:
         // Three polls after the last write: the detector found nothing more.
         QTRY_VERIFY_WITH_TIMEOUT(ReceivedRequests(device).size() >= c.expected.size() && PollsAfterLastRequest(device, 3),
                                  LinkWaitMs);
-        QList<QString> got, want;
-        for (const QByteArray& f : ReceivedRequests(device))
-            got << ToHex(f);
-        for (const QByteArray& f : c.expected)
-            want << ToHex(f);
-        QCOMPARE(got, want);
+        QCOMPARE(AsHex(ReceivedRequests(device)), AsHex(c.expected));
+    }
+
+    // Two reports that nothing is left: the first may come from a run before
+    // the edit, the second from one after it, when every write of the edit has
+    // been sent and answered.
+    void allSentComesOnceTheEditIsOut_data() { eachEditGivesItsWrites_data(); }
+    void allSentComesOnceTheEditIsOut()
+    {
+        QFETCH(int, index);
+        const EditCase c = EditCases()[index];
+        SimBusDevice device;
+        QVERIFY(device.Plug());
+        LinkSession session;
+        QVERIFY(session.Connect());
+        QSignalSpy allSent(session.link(), &DataCommunication::allSent);
+
+        session.Edit([&] {
+            c.edit();
+            ForgetReceivedFrames(device);
+        });
+        allSent.clear();
+        QVERIFY(QTest::qWaitFor([&] { return allSent.count() >= 2; }, LinkWaitMs));
+        QCOMPARE(AsHex(ReceivedRequests(device)), AsHex(c.expected));
+    }
+
+    // Only a run that finds nothing to send and no request, with the gate open, says so.
+    void nothingToSendOnlyWhenNothingIsLeft_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("nothing");
+        QTest::newRow("settled") << "settled" << true;
+        QTest::newRow("an edit") << "edit" << false;
+        QTest::newRow("a request") << "request" << false;
+        QTest::newRow("the gate shut without a request") << "gate" << false;
+    }
+    void nothingToSendOnlyWhenNothingIsLeft()
+    {
+        QFETCH(QString, state);
+        QFETCH(bool, nothing);
+        BufDataProce detector;
+        DetectorFrames::SettleImage();
+        if (state == QLatin1String("edit"))
+            SetItem(CurProgram.channels[2].item(4), "E8 03 BC 02 64 00 01 00");
+        else if (state == QLatin1String("request"))
+            RequestFlags.SendName = 1;
+        else if (state == QLatin1String("gate"))
+            RequestFlags.Pending = 1;
+        QSignalSpy nothingToSend(&detector, &BufDataProce::nothingToSend);
+        QSignalSpy polls(&detector, &BufDataProce::sendSYSData);
+
+        detector.FindChangedItem();
+        QCOMPARE(nothingToSend.count(), nothing ? 1 : 0);
+        if (nothing)
+            QCOMPARE(polls.count(), 1);
     }
 
     // The same table with no thread and no processor: the path the window tests take.
@@ -154,12 +212,7 @@ private slots:
         DetectorFrames detector;
         DetectorFrames::SettleImage();
         c.edit();
-        QList<QString> got, want;
-        for (const QByteArray& f : detector.Drain())
-            got << ToHex(f);
-        for (const QByteArray& f : c.expected)
-            want << ToHex(f);
-        QCOMPARE(got, want);
+        QCOMPARE(AsHex(detector.Drain()), AsHex(c.expected));
     }
 };
 

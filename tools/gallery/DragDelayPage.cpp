@@ -6,8 +6,8 @@
 
 #include "GalleryRegistry.h"
 #include "controls/WindowScaling.h"
-#include "controls/myPushButton.h"
 #include "delay/DragDelayForm.h"
+#include "delay/DragDelayWidget.h"
 #include "model/ImageGlobals.h"
 
 namespace {
@@ -29,11 +29,13 @@ QWidget* BuildDragDelay()
     page->setObjectName(QStringLiteral("DragDelayPage"));
     page->setStyleSheet(QStringLiteral("QWidget#DragDelayPage { background: #16191c; }"));
     auto* form = new DragDelayForm(page);
-    // As an owner shows it: the form is built in design pixels.
+    // The form placed the point from the delays in scaled pixels already; the
+    // scaling of the rest, as an owner shows it, must not move it. A seat
+    // button would place it again but write its delays.
+    auto* point = form->findChild<DragDelayWidget*>(QStringLiteral("QBtn_DragDelay"));
+    const QPoint placed = point->pos();
     ScaleDialogToFactor(form);
-    // The scaling moved the point the form had already placed in scaled pixels;
-    // a seat button places it again, and shows a checked seat.
-    form->findChild<myPushButton*>(QStringLiteral("QBtn_FrontLeft"))->click();
+    point->move(placed);
     auto* readout = new QLabel(DelayReadout(), page);
     readout->setStyleSheet(QStringLiteral("color: #cbd2db;"));
     readout->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -1,6 +1,7 @@
 #include "GallerySession.h"
 
 #include "dialogs/LoadDisplayDlg.h"
+#include "link/DataCommunication.h"
 #include "link/DeviceWatcher.h"
 #include "link/UsbAccess.h"
 #include "link/VirtualHidBus.h"
@@ -25,6 +26,9 @@ constexpr int LinkCheckMs = 50;
 // The window tries a listed processor that does not open yet for this long.
 constexpr int ConnectTriesMs = Ormix::ConnectRetries * Ormix::ConnectRetryMs + 1000;
 const QString DocumentsFolder = QStringLiteral("Documents");
+// The link's first report that nothing is left may come from a run before the
+// last edit; the next comes from a run after it.
+constexpr int ReportsAfterTheLastEdit = 2;
 
 const char* const HomeVariables[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"};
 
@@ -48,7 +52,8 @@ void WorkIn(const QString& home)
 }
 }
 
-GallerySession::GallerySession(const QString& home)
+GallerySession::GallerySession(const QString& home, int pendingSendMs)
+    : pendingSendMs_(pendingSendMs)
 {
     for (const char* name : HomeVariables)
         savedEnvironment_.append({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
@@ -69,6 +74,7 @@ GallerySession::GallerySession(const QString& home)
 
 GallerySession::~GallerySession()
 {
+    SendPendingEdits();
     delete window_.data();
     for (const SavedVariable& saved : savedEnvironment_) {
         if (saved.set)
@@ -138,6 +144,22 @@ bool GallerySession::LinkToProcessor(QString* error)
         *error = started ? QStringLiteral("The processor's connect read did not finish.")
                          : QStringLiteral("No processor on the virtual bus could be opened.");
     return linked_;
+}
+
+void GallerySession::SendPendingEdits()
+{
+    DataCommunication* link = window_ ? window_->CurrentLink() : nullptr;
+    if (!link || !UsbLinked)
+        return;
+    QEventLoop loop;
+    int reports = 0;
+    QObject::connect(link, &DataCommunication::allSent, &loop, [&] {
+        if (++reports == ReportsAfterTheLastEdit)
+            loop.quit();
+    });
+    QObject::connect(link, &DataCommunication::USB_Closed, &loop, &QEventLoop::quit);
+    QTimer::singleShot(pendingSendMs_, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 Ormix* GallerySession::MainWindow() const

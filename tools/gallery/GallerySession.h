@@ -19,13 +19,18 @@ public:
     // The connect read of a processor, on a busy machine too.
     static constexpr int LinkWaitMs = 30000;
 
+    // What is left to send when the session ends gets this long to reach the processor.
+    static constexpr int PendingSendMs = 2000;
+
     // Whether the main window hears of processors plugged in and taken out.
     enum class DeviceNotices { Heard, Ignored };
 
     // home: the folder the gallery works in (settings, documents); empty: a
     // temporary one, removed with the session. The environment the home was
-    // taken from comes back when the session ends.
-    explicit GallerySession(const QString& home = QString());
+    // taken from comes back when the session ends. A linked session lets the
+    // link send what the windows wrote, for up to pendingSendMs, before it
+    // closes the link.
+    explicit GallerySession(const QString& home = QString(), int pendingSendMs = PendingSendMs);
     ~GallerySession();
     GallerySession(const GallerySession&) = delete;
     GallerySession& operator=(const GallerySession&) = delete;
@@ -46,6 +51,9 @@ public:
     bool Linked() const;
 
 private:
+    // Until the link reports that nothing is left to send, ends, or the time is up.
+    void SendPendingEdits();
+
     struct SavedVariable {
         const char* name;
         QByteArray value;
@@ -57,6 +65,7 @@ private:
     QString home_;
     QPointer<Ormix> window_;
     bool linked_ = false;
+    int pendingSendMs_;
 };
 
 // The scale, the skin with its font and the language of every window, as the

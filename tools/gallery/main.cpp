@@ -44,8 +44,8 @@ struct GalleryOptions {
     QCommandLineOption sim{
         QStringLiteral("sim"),
         QStringLiteral("Link to a processor on the virtual bus (tavrik-sim) before the page is built, as the "
-                       "tool's main window does; the page then shows what the processor holds. Only for the "
-                       "pages that send.")};
+                       "tool's main window does; the page then shows what the processor holds, and what its "
+                       "windows wrote is sent before the gallery ends. Only for the pages that send.")};
     QCommandLineOption home{
         QStringLiteral("home"),
         QStringLiteral("Work in this folder (settings, documents). Without it the gallery works in a temporary "
