@@ -13,8 +13,10 @@ run_packages=(
   fonts-wqy-microhei fonts-liberation2
   xvfb xauth
 )
+# llvm brings llvm-symbolizer: without it the sanitizers cannot name the
+# frames that the fuzz runs' leak suppression matches.
 test_packages=(
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev llvm
   stress-ng
 )
 
