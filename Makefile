@@ -7,15 +7,21 @@ JOBS ?= $(shell nproc)
 # painter, the factory-preset writer, the resources).
 RUN_TARGETS = tavrik tavrik-sim tavrik-screenshot
 
-.PHONY: setup configure build run test clean
+.PHONY: setup-run setup-test configure build run test clean
 
-setup:
-	@tools/install-deps.sh
+# The packages of a set (tools/install-deps.sh): `run` what building and
+# starting the tool needs, `test` that and what only the tests need.
+setup-run:
+	@tools/install-deps.sh run
 
-configure: setup
+setup-test:
+	@tools/install-deps.sh test
+
+configure: setup-run
 	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 
-# Everything: the tool, the tools, the benchmarks and the tests.
+# Everything: the tool, the tools, the benchmarks and the tests, built as the
+# tool is (the run set suffices).
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
@@ -25,7 +31,7 @@ run: configure
 
 # Every test, built with clang under AddressSanitizer and UndefinedBehaviorSanitizer,
 # including the fuzz runs.
-test: setup
+test: setup-test
 	@cmake -S . -B $(CHECK_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
 	  -DTAVRIK_SANITIZE=ON -DTAVRIK_FUZZ=ON >/dev/null
 	@cmake --build $(CHECK_DIR) -j $(JOBS)

@@ -55,7 +55,7 @@ taskset -c "$cpus" true || usage
 root=$(cd "$(dirname "$0")/.." && pwd)
 check_dir=${CHECK_DIR:-$root/build-check}
 
-"$root/tools/install-deps.sh"
+"$root/tools/install-deps.sh" test
 # Configured as `make test` configures it, so that both share one build.
 cmake -S "$root" -B "$check_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
   -DTAVRIK_SANITIZE=ON -DTAVRIK_FUZZ=ON >/dev/null
