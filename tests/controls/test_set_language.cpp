@@ -49,7 +49,7 @@ private slots:
             QCOMPARE(MsgBoxText("提示"), QString::fromUtf8(step.tipsTitle));
         }
         QCOMPARE(MsgBoxText("USB连接已断开"), QStringLiteral("USB disconnected! "));
-        QCOMPARE(QCoreApplication::translate("NumSpin", "Pos数据错误："), QStringLiteral("Pos data error:"));
+        QCOMPARE(QCoreApplication::translate("NumSpin", "关闭"), QStringLiteral("OFF"));
         QVERIFY(switcher->setLanguage(LanguageChinese));
     }
 

@@ -86,8 +86,7 @@ CustomButton* RepeatButton(const char* objectName, const QString& picture)
 // A message the tool shows, in the current language.
 QString SampleMessage()
 {
-    return QCoreApplication::translate("NumSpin", "通道音量") + QCoreApplication::translate("NumSpin", "Pos数据错误：")
-        + QStringLiteral("700");
+    return QCoreApplication::translate("Ormix", "USB连接已断开！");
 }
 
 QWidget* EmbeddedMsgBox(const QString& text, int icon, int layout)
