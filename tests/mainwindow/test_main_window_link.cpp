@@ -24,6 +24,8 @@ constexpr Byte BluetoothSource = 2;
 constexpr int BluetoothComboIndex = 2;
 constexpr int HighLevelComboIndex = 0;
 constexpr int StatusPollsToSettle = 3;
+// Replies held this long keep the connect read going while the test acts.
+constexpr int SlowReplyMs = 100;
 
 const QString LinkLost = MessageRecord(QStringLiteral("USB连接已断开！"), 6, 0, 2200);
 const QString NoDevice = MessageRecord(QStringLiteral("未找到设备！"), 1, 0, 2000);
@@ -95,6 +97,24 @@ private slots:
         QCOMPARE(fx_->Child<QLabel>("QLabel_CurEffName")->text(), QStringLiteral("当前音效：Club"));
         QCOMPARE(LinkGroupID, (std::array<int, OutChannelMax>{0, 1, 2, 3, 4, 5}));
         QVERIFY(fx_->messages.isEmpty());
+    }
+
+    // The job the overlay shows ends with the link, and so does its busy flag.
+    void anUnlinkDuringTheReadEndsTheBusyFlag()
+    {
+        SimBusDevice device(NamedSim("cut"));
+        QVERIFY(WindowFixture::Plug(device));
+        SimFaults slow;
+        slow.delayMs = SlowReplyMs;
+        SetFaults(device, slow);
+        fx_->Open()->SLOT_AutoConnectUSB();
+        QTRY_VERIFY_WITH_TIMEOUT(fx_->window->Overlay()->isVisible(), LinkWaitMs);
+        QVERIFY(BusyFlag);
+
+        device.Unplug();
+        QTRY_VERIFY_WITH_TIMEOUT(!UsbLinked, LinkWaitMs);
+        QVERIFY(!fx_->window->Overlay()->isVisible());
+        QVERIFY(!BusyFlag);
     }
 
     void aWrongFirmwareEndsTheLink()
