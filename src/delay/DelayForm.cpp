@@ -5,6 +5,8 @@
 #include "model/ImageGlobals.h"
 #include "ui_DelayForm.h"
 
+#include <QLineEdit>
+
 namespace {
 constexpr int SliderMarginLeft = 1;
 constexpr int SliderMarginTop = 3;
@@ -46,7 +48,9 @@ void DelayForm::InitControls()
     ui_->QSlider_Delay->setHandlePixmaps(thumb, thumb);
     ui_->QSlider_Delay->setMargins(SliderMarginLeft, SliderMarginTop, SliderMarginRight, SliderMarginBottom);
 
+    connect(ui_->QSP_Delay, &NumSpin::spinClicked, this, [this] { focusValue_ = ui_->QSP_Delay->value(); });
     connect(ui_->QSP_Delay, &NumSpin::spinValue_Changed, this, &DelayForm::SLOT_SpinDelayChanged);
+    connect(ui_->QSP_Delay, QOverload<int>::of(&QSpinBox::valueChanged), this, &DelayForm::DelaySpinStepped);
     connect(ui_->QSlider_Delay, &PixmapSlider::valueChanged, this, &DelayForm::SLOT_SliderDelayChanged);
     connect(ui_->QBtn_DelayAdd, &CustomButton::mouseClicked, this, &DelayForm::SLOT_DelayAdd);
     connect(ui_->QBtn_DelayRedu, &CustomButton::mouseClicked, this, &DelayForm::SLOT_DelayRedu);
@@ -89,6 +93,23 @@ bool DelayForm::WriteSelectedDelay(int mDelay)
 
 void DelayForm::SLOT_SpinDelayChanged(int mDelay)
 {
+    // A box only focused and left shows what it showed: a stored delay beyond
+    // its range, shown limited, is no edit.
+    if (mDelay != focusValue_)
+        WriteShownDelay(mDelay);
+}
+
+void DelayForm::DelaySpinStepped(int mDelay)
+{
+    // The box's own steps (wheel, Up/Down, PageUp/PageDown) rebuild its text;
+    // a typed digit leaves the text modified and waits for the commit.
+    if (ui_->QSP_Delay->hasFocus() && !ui_->QSP_Delay->findChild<QLineEdit*>()->isModified())
+        WriteShownDelay(mDelay);
+}
+
+void DelayForm::WriteShownDelay(int mDelay)
+{
+    focusValue_ = mDelay;
     if (WriteSelectedDelay(mDelay))
         ui_->QSlider_Delay->setValue(mDelay, false);
 }

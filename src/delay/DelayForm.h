@@ -25,6 +25,7 @@ public:
 private slots:
     void SLOT_SpinDelayChanged(int mDelay);
     void SLOT_SliderDelayChanged(int mDelay);
+    void DelaySpinStepped(int mDelay);
     void SLOT_DelayRedu();
     void SLOT_DelayAdd();
     void on_QBtn_Uint_CM_clicked();
@@ -37,8 +38,12 @@ private:
     void UpdateUnitText();
     // Writes the delay of CurOutCH when it differs; false when nothing was written.
     bool WriteSelectedDelay(int mDelay);
+    // An edit made in the box: written, and the slider follows.
+    void WriteShownDelay(int mDelay);
 
     Ui::DelayForm* ui_;
     QString hlpPath_;
     QString unitPath_;
+    // What the box showed when it took the focus, or after its last edit.
+    int focusValue_ = 0;
 };

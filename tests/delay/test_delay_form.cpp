@@ -3,6 +3,7 @@
 // buttons choose the display unit and write nothing.
 
 #include <QSignalSpy>
+#include <QWheelEvent>
 
 #include <array>
 
@@ -46,6 +47,17 @@ T* Child(QWidget* form, const char* name)
 }
 
 enum class Edit { Typed, Slider, Plus, Minus, UnitCm, UnitMs, UnitInch };
+
+// A step of the steps table: a key, or one wheel notch up.
+constexpr int WheelNotchUp = 0;
+
+void WheelNotch(QWidget* box)
+{
+    const QPoint at = box->rect().center();
+    QWheelEvent notch(at, box->mapToGlobal(at), QPoint(), QPoint(0, QWheelEvent::DefaultDeltasPerStep), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(box, &notch);
+}
 }
 Q_DECLARE_METATYPE(Edit)
 
@@ -152,6 +164,75 @@ private slots:
         // A typed value moves the slider quietly, so it is written once.
         if (edit == Edit::Typed)
             QCOMPARE(sliderMoves.count(), 0);
+    }
+
+    // The box's own steps in the focused box: each is written when it is made
+    // and moves the slider, before the focus leaves.
+    void stepsAreWrittenAtOnce_data()
+    {
+        QTest::addColumn<QList<int>>("steps");    // keys, or WheelNotchUp
+        QTest::addColumn<QList<int>>("delays");   // the selected output's delay after each step
+        QTest::newRow("three wheel notches, two Ups and PageUp over 10")
+            << QList<int>{WheelNotchUp, WheelNotchUp, WheelNotchUp, Qt::Key_Up, Qt::Key_Up, Qt::Key_PageUp}
+            << QList<int>{11, 12, 13, 14, 15, 25};
+        QTest::newRow("Down") << QList<int>{Qt::Key_Down} << QList<int>{9};
+        QTest::newRow("PageDown stops at 0") << QList<int>{Qt::Key_PageDown, Qt::Key_PageDown} << QList<int>{0, 0};
+    }
+    void stepsAreWrittenAtOnce()
+    {
+        QFETCH(QList<int>, steps);
+        QFETCH(QList<int>, delays);
+        CurProgram.channels[Selected].settings.setDelay(10);
+        DelayForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.UpdateDelayValue();
+        auto* box = Child<NumSpin>(&form, "QSP_Delay");
+        auto* slider = Child<PixmapSlider>(&form, "QSlider_Delay");
+        box->setFocus(Qt::MouseFocusReason);
+        QVERIFY(box->hasFocus());
+
+        for (int i = 0; i < steps.size(); ++i) {
+            if (steps[i] == WheelNotchUp)
+                WheelNotch(box);
+            else
+                QTest::keyClick(box, Qt::Key(steps[i]));
+            QCOMPARE(StoredDelays()[Selected], delays[i]);
+            QCOMPARE(slider->value(), delays[i]);
+        }
+        box->clearFocus();
+        QCOMPARE(StoredDelays()[Selected], delays.last());
+    }
+
+    // Typed digits wait for the commit; a box only focused and left writes nothing.
+    void typedDigitsWaitForTheCommit_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("whileTyping");
+        QTest::addColumn<int>("afterLeaving");
+        QTest::newRow("typed 2 ms") << 10 << "2" << 10 << 96;
+        QTest::newRow("focused and left") << 10 << QString() << 10 << 10;
+        QTest::newRow("focused and left above the range") << 1000 << QString() << 1000 << 1000;
+    }
+    void typedDigitsWaitForTheCommit()
+    {
+        QFETCH(int, stored);
+        QFETCH(QString, typed);
+        QFETCH(int, whileTyping);
+        QFETCH(int, afterLeaving);
+        CurProgram.channels[Selected].settings.setDelay(std::uint16_t(stored));
+        DelayForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.UpdateDelayValue();
+        auto* box = Child<NumSpin>(&form, "QSP_Delay");
+        box->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, typed);
+        QCOMPARE(StoredDelays()[Selected], whileTyping);
+        box->clearFocus();
+        QCOMPARE(StoredDelays()[Selected], afterLeaving);
     }
 
     void holdingPlusStopsAtTheMaximum()
