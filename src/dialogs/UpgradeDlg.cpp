@@ -75,6 +75,8 @@ void UpgradeDlg::on_m_bBrowse_clicked()
 // file leaves the link as it was.
 void UpgradeDlg::on_QButton_Upgrade_clicked()
 {
+    if (handedOver_)
+        return;
     if (ui_->m_EHexFile->text().isEmpty()) {
         Refuse(tr("请选择固件文件"), MsgBoxIconWarning);
         return;
@@ -103,14 +105,19 @@ void UpgradeDlg::on_QButton_Upgrade_clicked()
 
 void UpgradeDlg::On_Select_USB(QAction* mAct)
 {
+    if (handedOver_)
+        return;
     UpgradeDeviceIndex = mAct->data().toInt();
     UpgradeRunning = 0;
     if (ParseUpgradeFile())
         StartUpgrade();
 }
 
+// Once handed over, a further press (faster than the dialog goes) would split
+// the image again and ask for a second upgrade.
 void UpgradeDlg::StartUpgrade()
 {
+    handedOver_ = true;
     emit unlinkUsb(false);
     emit openProcess();
 }

@@ -35,8 +35,6 @@ signals:
     // The normal link must stop (false: without a message), right before openProcess().
     void unlinkUsb(bool showMessage);
 
-protected:
-
 private slots:
     void on_m_bBrowse_clicked();
     void on_QButton_Upgrade_clicked();
@@ -51,4 +49,5 @@ private:
     Ui::UpgradeDlg* ui_;
     HID_UsbTool usbTool_;
     WindowDrag drag_;
+    bool handedOver_ = false;
 };

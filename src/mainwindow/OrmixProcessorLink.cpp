@@ -222,9 +222,12 @@ void Ormix::SLOT_DeviceRemoved(const QString& path)
 
 // The progress window blocks the other windows without an event loop of its
 // own, and goes when it closes. Closed before the upgrade link has started,
-// it cancels the upgrade.
+// it cancels the upgrade. One upgrade at a time: a second request while one
+// is starting or running is ignored.
 void Ormix::ShowUpgradeProcess()
 {
+    if (UpgradeProcess || upgradeStarting_ || UpgradeRunning)
+        return;
     auto* progress = new UpgradeProcessDlg;
     auto* upgradeStart = new QTimer(progress);
     upgradeStart->setSingleShot(true);

@@ -156,6 +156,10 @@ private slots:
         QCOMPARE(UpgradePathList, QStringList{device.DevicePath()});
         QCOMPARE(UpgradeDeviceIndex, 0);
         QCOMPARE(PacketTotal, 100 / 48 + 6);
+
+        // Handed over: a further press asks for nothing more.
+        Button(dialog, "QButton_Upgrade")->click();
+        QCOMPARE(order, (QStringList{QStringLiteral("unlink 0"), QStringLiteral("open")}));
     }
 
     // The first click only attaches the choice; the choice starts the upgrade.
@@ -180,6 +184,10 @@ private slots:
         QCOMPARE(UpgradePathList.size(), 2);
 
         choice->actions().at(1)->trigger();
+        QCOMPARE(open.count(), 1);
+        QCOMPARE(UpgradeDeviceIndex, 1);
+
+        choice->actions().at(0)->trigger();
         QCOMPARE(open.count(), 1);
         QCOMPARE(UpgradeDeviceIndex, 1);
     }

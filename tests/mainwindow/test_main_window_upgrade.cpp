@@ -109,6 +109,44 @@ private slots:
         QVERIFY(!window->UpgradeWindow());
     }
 
+    // A further request while the progress window shows, before or after the
+    // upgrade link has started, opens nothing: one window, one upgrade, one outcome.
+    void aSecondRequestOpensNothing_data()
+    {
+        QTest::addColumn<bool>("afterTheStart");
+        QTest::newRow("while the upgrade starts") << false;
+        QTest::newRow("while the upgrade runs") << true;
+    }
+    void aSecondRequestOpensNothing()
+    {
+        QFETCH(bool, afterTheStart);
+        SimConfig config = NamedSim("loader");
+        config.restartAwayMs = LoaderAwayMs;
+        SimBusDevice device(config);
+        QVERIFY(WindowFixture::Plug(device));
+        LoadMcuImage();
+        UpgradePathList = QStringList{device.DevicePath()};
+        UpgradeDeviceIndex = 0;
+        Ormix* window = fx_->Open();
+        CloseProgressWindowAfter(window, LinkWaitMs);
+        window->ShowUpgradeProcess();
+        const QPointer<UpgradeProcessDlg> first = window->UpgradeWindow();
+        if (afterTheStart)
+            QTRY_VERIFY_WITH_TIMEOUT(UpgradeRunning, LinkWaitMs);
+
+        window->ShowUpgradeProcess();
+
+        QCOMPARE(window->UpgradeWindow(), first.data());
+        int progressWindows = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            progressWindows += qobject_cast<UpgradeProcessDlg*>(top) != nullptr;
+        QCOMPARE(progressWindows, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(fx_->Shown(), Completed, LinkWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!first, LinkWaitMs);
+        const Sim::UpgradeLog log = device.WithProcessor([](SimProcessor& p) { return p.UpgradeLog(); });
+        QCOMPARE(log.problems, QStringList());
+    }
+
     void aBusyProcessorFailsAndClosesTheWindow()
     {
         SimBusDevice device(NamedSim("held"));

@@ -15,6 +15,7 @@
 #include "link/UpgradeState.h"
 
 #include <QElapsedTimer>
+#include <QSet>
 #include <QMenu>
 
 #include <atomic>
@@ -257,6 +258,42 @@ private slots:
             QStringLiteral("QB_next"))));
         QTRY_VERIFY_WITH_TIMEOUT(!fx_->window->UpgradeWindow(), LinkWaitMs);
 
+        const QString input = InputProblem(fx_->window.get(), false, [] { return false; });
+        QVERIFY2(input.isEmpty(), qPrintable(input));
+        QVERIFY(ClosesOnRequest(fx_->window.get()));
+    }
+
+    // A second press of Update right behind the first (faster than a double
+    // click) starts nothing more: one progress window, one upgrade, one box
+    // telling how it ended; then the window takes input and closes on request.
+    void aDoublePressOfUpdateUpgradesOnce()
+    {
+        SimConfig config = NamedSim("loader");
+        config.restartAwayMs = LoaderAwayMs;
+        SimBusDevice device(config);
+        QVERIFY(fx_->OpenConnected(device));
+        UseImage(McuImage(100));
+        UpgradeDriver driver;
+        driver.inUpgradeDlg = [](UpgradeDlg* dialog) {
+            QVERIFY(PressTwiceAsUser(dialog->findChild<QPushButton*>(QStringLiteral("QButton_Upgrade"))));
+        };
+        QSet<QWidget*> progressWindows;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (qobject_cast<UpgradeProcessDlg*>(top) && top->isVisible())
+                    progressWindows << top;
+        });
+        watch.start(ClosePollMs);
+
+        UpgradeEntry()->trigger();
+
+        QTRY_VERIFY_WITH_TIMEOUT(fx_->messages.contains(Completed), LinkWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!fx_->window->UpgradeWindow(), LinkWaitMs);
+        watch.stop();
+        QCOMPARE(progressWindows.size(), 1);
+        QCOMPARE(fx_->messages, QStringList{Completed});
+        QCOMPARE(UpgradeLoaderSteps(device), QStringLiteral("67889"));
         const QString input = InputProblem(fx_->window.get(), false, [] { return false; });
         QVERIFY2(input.isEmpty(), qPrintable(input));
         QVERIFY(ClosesOnRequest(fx_->window.get()));

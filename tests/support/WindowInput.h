@@ -33,6 +33,30 @@ inline bool ClickAsUser(QWidget* control)
     return true;
 }
 
+// Two left clicks on the middle of a control, handed to the window system
+// back to back as a hand faster than a double click gives them: both arrive
+// before the event loop runs anything the first one posted.
+inline bool PressTwiceAsUser(QWidget* control)
+{
+    if (!control || !control->isVisible())
+        return false;
+    QWidget* top = control->window();
+    QWindow* window = top->windowHandle();
+    const QPointF at = control->mapTo(top, control->rect().center());
+    const QPointF global = window->mapToGlobal(at.toPoint());
+    // Far apart in the window system's time, so no double click is made of them.
+    constexpr int ClickApartMs = 10000;
+    static int timestamp = 0;
+    for (int click = 0; click < 2; ++click) {
+        timestamp += ClickApartMs;
+        qt_handleMouseEvent(window, at, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
+                            Qt::NoModifier, timestamp);
+        qt_handleMouseEvent(window, at, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
+                            Qt::NoModifier, ++timestamp);
+    }
+    return true;
+}
+
 // The window system delivers a close request (and any input) to a window
 // unless a modal window is registered: one that is registered but no longer
 // shown blocks every window for good.
