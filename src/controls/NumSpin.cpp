@@ -1,5 +1,6 @@
 #include "controls/NumSpin.h"
 
+#include "controls/EntryLeaveWatch.h"
 #include "controls/NumLabel.h"
 #include "controls/SharedPatternValidator.h"
 #include "model/ImageGlobals.h"
@@ -193,6 +194,7 @@ const SpinTypeRow* RowOf(int type)
 NumSpin::NumSpin(QWidget* parent)
     : QSpinBox(parent),
       validator_(new SharedPatternValidator(TypedNumber(), this)),
+      leaveWatch_(new EntryLeaveWatch(this)),
       rangeMin_(minimum()),
       rangeMax_(maximum())
 {
@@ -350,6 +352,7 @@ void NumSpin::focusInEvent(QFocusEvent* event)
             if (hasFocus())
                 selectAll();
         });
+        leaveWatch_->SetWatching(true);
         emit spinClicked();
     }
     QSpinBox::focusInEvent(event);
@@ -358,6 +361,7 @@ void NumSpin::focusInEvent(QFocusEvent* event)
 void NumSpin::focusOutEvent(QFocusEvent* event)
 {
     if (!hasFocus()) {
+        leaveWatch_->SetWatching(false);
         submitValue();
         if (labelLinked_ && linkLabel_)
             linkLabel_->highlightOff();

@@ -6,6 +6,7 @@
 #include <QSpinBox>
 #include <QString>
 
+class EntryLeaveWatch;
 class NumLabel;
 class SharedPatternValidator;
 
@@ -79,6 +80,7 @@ private:
     void showValue(int value);
 
     SharedPatternValidator* validator_;
+    EntryLeaveWatch* leaveWatch_;
     NumLabel* linkLabel_ = nullptr;
     int lastValue_ = 0;
     // What the box last showed of its own: set, committed or stepped.

@@ -7,6 +7,7 @@
 #include "dialogs/LoadDisplayDlg.h"
 #include "link/DataCommunication.h"
 #include "link/DeviceWatcher.h"
+#include "link/SendDrain.h"
 #include "mainwindow/ChannelTypeNames.h"
 #include "mainwindow/DefaultDataFile.h"
 #include "model/GlobalConfig.h"
@@ -16,11 +17,14 @@
 #include "model/Units.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QScreen>
 #include <QSettings>
+
+#include <utility>
 
 namespace {
 const QColor White(QStringLiteral("#fff"));
@@ -244,14 +248,32 @@ void Ormix::on_btnMenu_Min_clicked()
     showMinimized();
 }
 
+// A value typed into a box and not yet committed goes with the other edits:
+// the window closes once its fade has run and the link has sent them.
 void Ormix::on_btnMenu_Close_clicked()
 {
+    if (std::exchange(closeRequested_, true))
+        return;
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->clearFocus();
+    auto* sent = new SendDrain(UsbLinked ? LinkThread.data() : nullptr, CloseFadeMs + CloseSendLimitMs, this);
     auto* fade = new QPropertyAnimation(this, "windowOpacity", this);
     fade->setDuration(CloseFadeMs);
     fade->setStartValue(1.0);
     fade->setEndValue(0.0);
-    connect(fade, &QPropertyAnimation::finished, this, &Ormix::SLOT_CloseWindows);
+    connect(fade, &QPropertyAnimation::finished, this, [this, sent] {
+        if (sent->Drained())
+            SLOT_CloseWindows();
+        else
+            connect(sent, &SendDrain::drained, this, &Ormix::SLOT_CloseWindows);
+    });
     fade->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void Ormix::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    on_btnMenu_Close_clicked();
 }
 
 // The stored path goes, so that another instance may open the processor.

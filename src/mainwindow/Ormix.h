@@ -50,6 +50,8 @@ public:
     static constexpr int LanguageGuardMs = 500;
     static constexpr int BusyWindowMs = 1000;
     static constexpr int CloseFadeMs = 1000;
+    // How long a close waits beyond its fade for the link to send the last edits.
+    static constexpr int CloseSendLimitMs = 2000;
     static constexpr int OverlayFadeInMs = 300;
     static constexpr int NoDeviceMsgMs = 2000;
     static constexpr int LinkLostMsgMs = 2200;
@@ -174,6 +176,8 @@ public slots:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // The window manager's close takes the close button's way.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void SetUpMainWindow();
@@ -219,6 +223,8 @@ private:
     bool upgradeStarting_ = false;
     // The program is ending: nothing is started any more.
     bool closing_ = false;
+    // The close button or the window manager asked to close: the fade runs.
+    bool closeRequested_ = false;
     int connectRetriesLeft_ = 0;
     bool connectRetrySilent_ = false;
     QTimer connectRetry_;

@@ -8,7 +8,9 @@
 #include "support/MessageBoxWatch.h"
 #include "support/TestMain.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -21,7 +23,11 @@ constexpr int OneNotch = 120;
 
 const SpinSetup Attenuation{SpinTypeMasterAttenuation, 0, 100, 1, 100, 20.0, Temp25C, QStringLiteral("%")};
 const SpinSetup Plain{SpinTypePlain, 0, 100, 0, 0, 20.0};
+
+// How a focused box is left, or not, through the window system.
+enum class Leave { Background, Label, ButtonWithoutFocus, InsideTheBox, BoxThatTakesTheFocus, Close, WindowManager };
 }
+Q_DECLARE_METATYPE(Leave)
 
 class TestNumSpinCommit : public QObject {
     Q_OBJECT
@@ -288,6 +294,81 @@ private slots:
         QCOMPARE(box_->text(), shown);
         QCOMPARE(changed.count(), 0);
         QCOMPARE(boxes_->Seen(), QStringList());
+    }
+
+    // A press elsewhere in the window that moves no focus, or the window
+    // going, leaves the box: what was typed is committed once, before the
+    // press reaches what was pressed.
+    void leavingWithoutAFocusChangeCommits_data()
+    {
+        QTest::addColumn<Leave>("leave");
+        QTest::addColumn<bool>("committed");
+        QTest::newRow("press on the background") << Leave::Background << true;
+        QTest::newRow("press on a label") << Leave::Label << true;
+        QTest::newRow("press on a button that takes no focus") << Leave::ButtonWithoutFocus << true;
+        QTest::newRow("press inside the box") << Leave::InsideTheBox << false;
+        QTest::newRow("press on a box that takes the focus") << Leave::BoxThatTakesTheFocus << true;
+        QTest::newRow("window closed") << Leave::Close << true;
+        QTest::newRow("window manager's close") << Leave::WindowManager << true;
+    }
+    void leavingWithoutAFocusChangeCommits()
+    {
+        QFETCH(Leave, leave);
+        QFETCH(bool, committed);
+        auto* label = new QLabel(QStringLiteral("Gain"), window_.get());
+        auto* button = new QPushButton(QStringLiteral("Mute"), window_.get());
+        button->setFocusPolicy(Qt::NoFocus);
+        window_->layout()->addWidget(label);
+        window_->layout()->addWidget(button);
+        QVERIFY(QTest::qWaitFor([&] { return button->isVisible(); }, WaitMs));
+        configure(ChannelVolume);
+        box_->setSpinValue(300);
+        QVERIFY(typeInto(QStringLiteral("-6")));
+        QStringList order;
+        const QObject listening;
+        connect(box_, &NumSpin::spinValue_Changed, &listening, [&](int value) { order << QString::number(value); });
+        connect(button, &QPushButton::pressed, &listening, [&] { order << QStringLiteral("pressed"); });
+
+        QWindow* window = window_->windowHandle();
+        const auto pressOn = [&](QWidget* w) {
+            QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, w->mapTo(window_.get(), w->rect().center()));
+        };
+        switch (leave) {
+        case Leave::Background: {
+            const QPoint corner(1, 1);
+            QVERIFY(!window_->childAt(corner));
+            QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, corner);
+            break;
+        }
+        case Leave::Label:
+            pressOn(label);
+            break;
+        case Leave::ButtonWithoutFocus:
+            pressOn(button);
+            break;
+        case Leave::InsideTheBox:
+            pressOn(box_);
+            break;
+        case Leave::BoxThatTakesTheFocus:
+            pressOn(other_);
+            break;
+        case Leave::Close:
+            window_->close();
+            break;
+        case Leave::WindowManager: {
+            QCloseEvent close;
+            QCoreApplication::sendEvent(window, &close);
+            break;
+        }
+        }
+
+        QStringList expected;
+        if (committed)
+            expected << QStringLiteral("540");
+        if (leave == Leave::ButtonWithoutFocus)
+            expected << QStringLiteral("pressed");
+        QCOMPARE(order, expected);
+        QCOMPARE(box_->hasFocus(), !committed);
     }
 
     void deactivatedWindowCommitsAndDropsTheFocus()

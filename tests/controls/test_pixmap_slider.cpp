@@ -380,8 +380,17 @@ private slots:
         QVERIFY(!handleHighlighted(*slider));
     }
 
+    // Through the window system, the press that hands the focus to the box
+    // also goes on to the slider's parents, which ignore it.
+    void linkedBoxTakesTheFocusAndHighlightsTheHandle_data()
+    {
+        QTest::addColumn<bool>("throughTheWindowSystem");
+        QTest::newRow("press given to the slider") << false;
+        QTest::newRow("press given to the window") << true;
+    }
     void linkedBoxTakesTheFocusAndHighlightsTheHandle()
     {
+        QFETCH(bool, throughTheWindowSystem);
         QWidget window;
         auto* slider = makeSlider(Horizontal0To100, QSize(20, 20), &window).release();
         auto* spin = new NumSpin(&window);
@@ -393,13 +402,20 @@ private slots:
         showActive(window, {slider, spin, other});
         QSignalSpy spinClicked(spin, &NumSpin::spinClicked);
 
-        QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(100, 10));
-        QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(100, 10));
+        const auto click = [&](QPoint at) {
+            if (throughTheWindowSystem) {
+                QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, slider->mapTo(&window, at));
+            } else {
+                QTest::mousePress(slider, Qt::LeftButton, {}, at);
+                QTest::mouseRelease(slider, Qt::LeftButton, {}, at);
+            }
+        };
+
+        click(QPoint(100, 10));
         QVERIFY(spin->hasFocus());
         QVERIFY(handleHighlighted(*slider));
 
-        QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(30, 10));
-        QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(30, 10));
+        click(QPoint(30, 10));
         QVERIFY(spin->hasFocus());
         QVERIFY(handleHighlighted(*slider));
         QCOMPARE(slider->value(), 49);

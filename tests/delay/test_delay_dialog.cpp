@@ -2,6 +2,7 @@
 // each unit and temperature, the edit of a committed value or of a step with
 // its shift of the linked outputs, and the outputs or types that have no place.
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QSignalSpy>
 #include <QWheelEvent>
@@ -311,6 +312,36 @@ private slots:
         }
         box->clearFocus();
         QCOMPARE(StoredDelays(), (Outputs{delays.last(), Linked + delays.last() - Start, 7, 0, 0, 0}));
+    }
+
+    // A value typed and not committed is written when the dialog is left
+    // without a focus change: a click on its background, or its close.
+    void typedValueIsWrittenWhenTheDialogIsLeft_data()
+    {
+        QTest::addColumn<bool>("close");
+        QTest::newRow("click on the background") << false;
+        QTest::newRow("window manager's close") << true;
+    }
+    void typedValueIsWrittenWhenTheDialogIsLeft()
+    {
+        QFETCH(bool, close);
+        SetOutputs(DistinctTypes, {100, 50, 7, 0, 0, 0}, OwnGroups);
+        DelayDlg dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        TypeInto(Box(&dialog, QStringLiteral("QSP_Delay_1")), QStringLiteral("1"));
+        QCOMPARE(StoredDelays(), (Outputs{100, 50, 7, 0, 0, 0}));
+
+        if (close) {
+            QCloseEvent request;
+            QCoreApplication::sendEvent(dialog.windowHandle(), &request);
+            QVERIFY(!dialog.isVisible());
+        } else {
+            const QPoint corner(1, 1);
+            QVERIFY(!dialog.childAt(corner));
+            QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, Qt::NoModifier, corner);
+        }
+        QCOMPARE(StoredDelays(), (Outputs{48, 50, 7, 0, 0, 0}));
     }
 
     // The click on another output's button moves the focus before the first box commits.

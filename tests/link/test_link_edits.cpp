@@ -7,6 +7,8 @@
 #include "support/LinkSession.h"
 #include "support/TestMain.h"
 
+#include "link/SendDrain.h"
+
 #include <cstring>
 #include <functional>
 
@@ -170,6 +172,43 @@ private slots:
         allSent.clear();
         QVERIFY(QTest::qWaitFor([&] { return allSent.count() >= 2; }, LinkWaitMs));
         QCOMPARE(AsHex(ReceivedRequests(device)), AsHex(c.expected));
+    }
+
+    // A drain built right after an edit ends once the edit is out, or once the
+    // link ends; with no link it is drained from the start.
+    void aDrainEndsWhenNothingIsLeftToWaitFor_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("edit sent") << "sent";
+        QTest::newRow("link ended") << "ended";
+        QTest::newRow("no link") << "none";
+    }
+    void aDrainEndsWhenNothingIsLeftToWaitFor()
+    {
+        QFETCH(QString, end);
+        constexpr int Unreached = 600000;
+        if (end == QLatin1String("none")) {
+            QVERIFY(SendDrain(nullptr, Unreached).Drained());
+            return;
+        }
+        const EditCase c = EditCases().first();
+        SimBusDevice device;
+        QVERIFY(device.Plug());
+        LinkSession session;
+        QVERIFY(session.Connect());
+        session.Edit([&] {
+            c.edit();
+            ForgetReceivedFrames(device);
+        });
+        SendDrain drain(session.link(), Unreached);
+        QVERIFY(!drain.Drained());
+        QSignalSpy drained(&drain, &SendDrain::drained);
+        if (end == QLatin1String("ended"))
+            session.Close();
+        QVERIFY(drained.count() == 1 || drained.wait(LinkWaitMs));
+        QVERIFY(drain.Drained());
+        if (end == QLatin1String("sent"))
+            QCOMPARE(AsHex(ReceivedRequests(device)), AsHex(c.expected));
     }
 
     // Only a run that finds nothing to send and no request, with the gate open, says so.

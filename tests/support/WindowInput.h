@@ -88,22 +88,44 @@ inline QList<QMsgBox*> ShownMsgBoxes(const QString& title)
 }
 inline QList<QMsgBox*> LostLinkBoxes() { return ShownMsgBoxes(QStringLiteral("USB连接已断开")); }
 
-// Clicks the window's close button and runs the program's event loop as
-// main does: true when the window ended it with its own exit code. A window
-// that takes no click leaves the loop to the time limit.
-inline bool ClosesOnRequest(QWidget* window, int limitMs = LinkWaitMs)
+// Asks the window to close as request() does, from inside the program's event
+// loop run as main does: true when the window ended it with its own exit code.
+// A window that takes no request leaves the loop to the time limit.
+inline bool EndsTheLoopOnRequest(QWidget* window, const std::function<void(QWidget*)>& request,
+                                 int limitMs = LinkWaitMs)
 {
     constexpr int TimedOut = 99;
     QPointer<QWidget> closing(window);
-    QTimer::singleShot(0, window, [closing] {
+    QTimer::singleShot(0, window, [closing, request] {
         if (closing)
-            ClickAsUser(closing->findChild<QWidget*>(QStringLiteral("btnMenu_Close")));
+            request(closing);
     });
     QTimer limit;
     limit.setSingleShot(true);
     QObject::connect(&limit, &QTimer::timeout, [] { QCoreApplication::exit(TimedOut); });
     limit.start(limitMs);
     return QApplication::exec() == 0;
+}
+
+// Clicks the window's close button as the request.
+inline bool ClosesOnRequest(QWidget* window, int limitMs = LinkWaitMs)
+{
+    return EndsTheLoopOnRequest(
+        window, [](QWidget* w) { ClickAsUser(w->findChild<QWidget*>(QStringLiteral("btnMenu_Close"))); }, limitMs);
+}
+
+// The window manager's close, as its title bar's button or a key gives it.
+inline void CloseFromTheWindowManager(QWidget* window)
+{
+    QCloseEvent close;
+    QCoreApplication::sendEvent(window->windowHandle(), &close);
+}
+
+// Keys typed into whatever has the focus, through the window system.
+inline void TypeAsUser(QWidget* window, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(window->windowHandle(), c.toLatin1());
 }
 
 // Empty when, once every box and the overlay have gone by themselves, the

@@ -3,6 +3,7 @@
 #include "dialogs/LoadDisplayDlg.h"
 #include "link/DataCommunication.h"
 #include "link/DeviceWatcher.h"
+#include "link/SendDrain.h"
 #include "link/UsbAccess.h"
 #include "link/VirtualHidBus.h"
 #include "controls/SetLanguage.h"
@@ -26,9 +27,6 @@ constexpr int LinkCheckMs = 50;
 // The window tries a listed processor that does not open yet for this long.
 constexpr int ConnectTriesMs = Ormix::ConnectRetries * Ormix::ConnectRetryMs + 1000;
 const QString DocumentsFolder = QStringLiteral("Documents");
-// The link's first report that nothing is left may come from a run before the
-// last edit; the next comes from a run after it.
-constexpr int ReportsAfterTheLastEdit = 2;
 
 const char* const HomeVariables[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"};
 
@@ -148,17 +146,13 @@ bool GallerySession::LinkToProcessor(QString* error)
 
 void GallerySession::SendPendingEdits()
 {
-    DataCommunication* link = window_ ? window_->CurrentLink() : nullptr;
-    if (!link || !UsbLinked)
+    if (!window_ || !UsbLinked)
+        return;
+    SendDrain sent(window_->CurrentLink(), pendingSendMs_);
+    if (sent.Drained())
         return;
     QEventLoop loop;
-    int reports = 0;
-    QObject::connect(link, &DataCommunication::allSent, &loop, [&] {
-        if (++reports == ReportsAfterTheLastEdit)
-            loop.quit();
-    });
-    QObject::connect(link, &DataCommunication::USB_Closed, &loop, &QEventLoop::quit);
-    QTimer::singleShot(pendingSendMs_, &loop, &QEventLoop::quit);
+    QObject::connect(&sent, &SendDrain::drained, &loop, &QEventLoop::quit);
     loop.exec();
 }
 

@@ -1,0 +1,51 @@
+#include "controls/EntryLeaveWatch.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+
+#include <utility>
+
+EntryLeaveWatch::EntryLeaveWatch(QWidget* entry) : QObject(entry), entry_(entry) {}
+
+void EntryLeaveWatch::SetWatching(bool watching)
+{
+    if (watching == watching_)
+        return;
+    watching_ = watching;
+    // A press on its way when the box took or lost the focus is the toolkit's.
+    pressArrived_ = false;
+    if (watching)
+        QCoreApplication::instance()->installEventFilter(this);
+    else
+        QCoreApplication::instance()->removeEventFilter(this);
+}
+
+// A press reaches the window first, as the window system gives it; then the
+// toolkit moves the focus for it and hands it to the widget under the
+// pointer, and, when that widget ignores it, to each parent in turn. Only
+// that first widget counts: a press that gave the box its focus on its way
+// (a slider that hands its focus to its box) must not take it back from a
+// parent.
+bool EntryLeaveWatch::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (!press)
+        return false;
+    if (watched->isWindowType()) {
+        pressArrived_ = true;
+        return false;
+    }
+    const bool firstWidget = watched->isWidgetType() && std::exchange(pressArrived_, false);
+    if (firstWidget && LeavesEntry(static_cast<QWidget*>(watched)))
+        entry_->clearFocus();
+    return false;
+}
+
+// A box that still has the focus once the toolkit has moved it for the press
+// is being left without it.
+bool EntryLeaveWatch::LeavesEntry(const QWidget* pressed) const
+{
+    return entry_->hasFocus() && pressed->window() == entry_->window() && pressed != entry_
+           && !entry_->isAncestorOf(pressed);
+}

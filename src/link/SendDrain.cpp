@@ -1,0 +1,34 @@
+#include "link/SendDrain.h"
+
+#include "link/DataCommunication.h"
+
+namespace {
+constexpr int ReportsAfterTheLastEdit = 2;
+}
+
+SendDrain::SendDrain(DataCommunication* link, int limitMs, QObject* parent) : QObject(parent), link_(link)
+{
+    if (!link || !link->isRunning()) {
+        drained_ = true;
+        return;
+    }
+    connect(link, &DataCommunication::allSent, this, [this] {
+        if (++reports_ == ReportsAfterTheLastEdit)
+            Finish();
+    });
+    connect(link, &DataCommunication::USB_Closed, this, &SendDrain::Finish);
+    connect(link, &QThread::finished, this, &SendDrain::Finish);
+    connect(link, &QObject::destroyed, this, &SendDrain::Finish);
+    limit_.setSingleShot(true);
+    connect(&limit_, &QTimer::timeout, this, &SendDrain::Finish);
+    limit_.start(limitMs);
+}
+
+void SendDrain::Finish()
+{
+    if (drained_)
+        return;
+    drained_ = true;
+    limit_.stop();
+    emit drained();
+}
