@@ -1,5 +1,6 @@
 #include "controls/myPushButton.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -10,6 +11,8 @@
 namespace {
 const QString TransparentButtonStyle = QStringLiteral("QPushButton{background:transparent;}");
 const QString PlainModeStyle = QStringLiteral("background:transparent;border:none;");
+// Keeps a cut text off the picture's border on either side.
+constexpr int ElidedTextMargin = 3;
 
 QColor PenColor(const QColor& color)
 {
@@ -98,6 +101,29 @@ void myPushButton::setTextAlignLeft()
 void myPushButton::setEnterOnlyEnabled(bool onlyEnabled)
 {
     enterOnlyEnabled_ = onlyEnabled;
+}
+
+void myPushButton::setTextElided(bool elided)
+{
+    textElided_ = elided;
+    update();
+}
+
+QFont myPushButton::textFont() const
+{
+    QFont font;
+    font.setPixelSize(Scaled(textPixelSize_));
+    return font;
+}
+
+QString myPushButton::drawnText() const
+{
+    // An own text never set stands for the toolkit text in every state.
+    const QString text = text_.isEmpty() ? QAbstractButton::text() : checked_ ? checkedText_ : text_;
+    if (!textElided_)
+        return text;
+    const int room = width() - textOffsetX_ - 2 * Scaled(ElidedTextMargin);
+    return QFontMetrics(textFont(), this).elidedText(text, Qt::ElideRight, room);
 }
 
 void myPushButton::setBtnChecked(bool checked, bool notify)
@@ -194,9 +220,7 @@ void myPushButton::paintEvent(QPaintEvent* event)
     if (!disabledPixmap_.isNull() && !isEnabled())
         painter.drawPixmap(corner, checked_ ? disabledCheckedPixmap_ : disabledPixmap_);
 
-    QFont font;
-    font.setPixelSize(Scaled(textPixelSize_));
-    painter.setFont(font);
+    painter.setFont(textFont());
     if (text_.isEmpty()) {
         text_ = QAbstractButton::text();
         checkedText_ = text_;
@@ -204,18 +228,15 @@ void myPushButton::paintEvent(QPaintEvent* event)
 
     const QPixmap* picture = nullptr;
     QColor color;
-    const QString* text = &text_;
     if (hover_ && checked_) {
         picture = &checkedHoverPixmap_;
         color = checkedHoverTextColor_;
-        text = &checkedText_;
     } else if (hover_) {
         picture = &hoverPixmap_;
         color = hoverTextColor_;
     } else if (checked_) {
         picture = &checkedPixmap_;
         color = checkedTextColor_;
-        text = &checkedText_;
     } else if (!isEnabled()) {
         color = disabledTextColor_;
     } else {
@@ -225,8 +246,9 @@ void myPushButton::paintEvent(QPaintEvent* event)
     if (picture)
         painter.drawPixmap(corner, *picture);
     painter.setPen(PenColor(color));
-    if (!text->isEmpty()) {
+    const QString text = drawnText();
+    if (!text.isEmpty()) {
         const Qt::Alignment alignment = textAlignLeft_ ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
-        painter.drawText(textRect_, int(alignment), *text);
+        painter.drawText(textRect_, int(alignment), text);
     }
 }

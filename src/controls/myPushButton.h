@@ -4,6 +4,7 @@
 // toolkit's: a click never changes it; the owning window sets it with setBtnChecked.
 
 #include <QColor>
+#include <QFont>
 #include <QPixmap>
 #include <QPoint>
 #include <QPushButton>
@@ -32,6 +33,11 @@ public:
     void setTextPixelSize(int size);
     void setTextAlignLeft();
     void setEnterOnlyEnabled(bool onlyEnabled);
+    // A text wider than the button is drawn cut at its end with "…"; the text
+    // itself is kept whole. Off unless asked.
+    void setTextElided(bool elided);
+    // The text the current state draws, cut as it is drawn.
+    QString drawnText() const;
 
     void setBtnChecked(bool checked, bool notify = true);
     bool isBtnChecked() const;
@@ -52,6 +58,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QFont textFont() const;
+
     bool hover_ = false;
     bool checked_ = false;
     QString text_;
@@ -78,4 +86,5 @@ private:
     int textPixelSize_ = 12;
     bool enterOnlyEnabled_ = false;
     bool doubleClicked_ = false;
+    bool textElided_ = false;
 };

@@ -28,6 +28,9 @@ MCUPreset_Load_Save_Dlg::MCUPreset_Load_Save_Dlg(QWidget* parent)
         button->setPixmaps(ThemeButtonPath + QStringLiteral("PG_BG_Normal"), ThemeButtonPath + QStringLiteral("PG_BG_Focus"),
                            ThemeButtonPath + QStringLiteral("PG_BG_Sel"), ThemeButtonPath + QStringLiteral("PG_BG_Sel"),
                            QString(), QString());
+        // The buttons show the stored names, and a name of 13 bytes can be
+        // wider than its button.
+        button->setTextElided(true);
     }
     TakePresetButtons(buttons);
     FitRowsToButtons();

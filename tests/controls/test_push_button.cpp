@@ -1,5 +1,6 @@
 // The skinned button: which picture, text and text colour each state paints,
-// scaling, the text rectangle, its own checked flag and its signals.
+// scaling, the text rectangle, the cut of a text too wide when asked, its own
+// checked flag and its signals.
 
 #include "support/TestMain.h"
 
@@ -29,6 +30,8 @@ const QColor CheckedHoverText("#e0e010");
 const QColor DisabledText("#10e0e0");
 
 const QString Text = QStringLiteral("Text");
+const QString WideText = QStringLiteral("Much too wide");
+const QChar Ellipsis(0x2026);
 const QString SelText = QStringLiteral("Sel");
 constexpr int TextPixelSize = 12;
 
@@ -80,8 +83,9 @@ QImage MaskOf(const QImage& image, QColor colour)
     return mask;
 }
 
-// The mask of that text drawn centred over the whole area at that pixel size.
-QImage ExpectedTextMask(QSize size, const QString& text, int pixelSize)
+// The mask of that text drawn centred at that pixel size over the area from
+// column left to the right edge.
+QImage ExpectedTextMask(QSize size, const QString& text, int pixelSize, int left = 0)
 {
     QImage image(size, QImage::Format_ARGB32);
     image.fill(Background);
@@ -91,7 +95,7 @@ QImage ExpectedTextMask(QSize size, const QString& text, int pixelSize)
         font.setPixelSize(pixelSize);
         painter.setFont(font);
         painter.setPen(Qt::black);
-        painter.drawText(QRect(QPoint(0, 0), QPoint(size.width(), size.height())), Qt::AlignCenter, text);
+        painter.drawText(QRect(QPoint(left, 0), QPoint(size.width(), size.height())), Qt::AlignCenter, text);
     }
     return MaskOf(image, Qt::black);
 }
@@ -305,6 +309,46 @@ private slots:
         const QImage image = Render(button);
         QCOMPARE(BoundsOfColour(image, window), QRect(QPoint(4, 6), QPoint(39, 15)));
         QVERIFY(BoundsOfColour(image, NormalText).isNull());
+    }
+
+    // Asked to, the button draws a text too wide for it cut at its end, within
+    // the room its text offset leaves; otherwise it draws the text whole.
+    void elidesItsTextWhenAsked_data()
+    {
+        QTest::addColumn<bool>("elided");
+        QTest::addColumn<int>("offsetX");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("asked, fits: whole") << true << 0 << Text << true;
+        QTest::newRow("asked, too wide: cut") << true << 0 << WideText << false;
+        QTest::newRow("asked, with a text offset: cut within the rest") << true << 10 << WideText << false;
+        QTest::newRow("not asked: whole") << false << 0 << WideText << true;
+    }
+    void elidesItsTextWhenAsked()
+    {
+        QFETCH(bool, elided);
+        QFETCH(int, offsetX);
+        QFETCH(QString, text);
+        QFETCH(bool, whole);
+
+        const Pictures p = SavePictures(dir, DesignSize);
+        myPushButton button;
+        button.setPixmaps(p.normal, p.hover, p.checked, QString(), QString(), QString());
+        button.setTextColors(NormalText, HoverText, CheckedText, CheckedHoverText);
+        button.setBtnText(text, QString());
+        button.setTextOffsetX(offsetX);
+        button.setTextElided(elided);
+
+        const QString drawn = button.drawnText();
+        if (whole) {
+            QCOMPARE(drawn, text);
+        } else {
+            QVERIFY2(drawn.endsWith(Ellipsis) && text.startsWith(drawn.chopped(1)), qPrintable(drawn));
+            QFont font;
+            font.setPixelSize(TextPixelSize);
+            QVERIFY(QFontMetrics(font, &button).horizontalAdvance(drawn) <= DesignSize.width() - offsetX);
+        }
+        QCOMPARE(MaskOf(Render(button), NormalText), ExpectedTextMask(DesignSize, drawn, TextPixelSize, offsetX));
     }
 
     void checkingTwiceRepaintsOnceAndNotifiesTwice()

@@ -3,11 +3,13 @@
 // the range shows whole in its box, in each unit, and the badge draws the
 // channel type's name on one line within its width, with "&" once. The delay
 // form keeps its design geometry too: its label and every value of its box
-// show whole.
+// show whole, and its slider and unit buttons show their pictures.
 
 #include "controls/ComBoxBtn.h"
 #include "controls/NumSpin.h"
+#include "controls/PixmapSlider.h"
 #include "controls/SetLanguage.h"
+#include "controls/myPushButton.h"
 #include "delay/DelayArrowWidget.h"
 #include "delay/DelayDlg.h"
 #include "delay/DelayForm.h"
@@ -44,6 +46,15 @@ QImage Render(QWidget& widget)
     image.fill(Qt::black);
     widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     return image;
+}
+
+bool BlackOnly(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != Qt::black)
+                return false;
+    return true;
 }
 
 // The lit pixels of the name's rows: the badge's picture is left out.
@@ -138,6 +149,43 @@ private slots:
                 QVERIFY2(width <= room, qPrintable(QStringLiteral("%1 takes %2 of %3 pixels")
                                                        .arg(box->text()).arg(width).arg(room)));
             }
+        }
+    }
+
+    // The slider and the unit buttons take the size of their pictures: the
+    // form's design size at 1.0, and with the pictures scaled at 1.15. Each
+    // unit button shows its three states apart.
+    void formSliderAndUnitButtonsShowTheirPictures_data()
+    {
+        QTest::addColumn<float>("scale");
+        QTest::addColumn<QSize>("sliderSize");
+        QTest::addColumn<QSize>("unitSize");
+        QTest::newRow("1.0") << 1.0f << QSize(101, 21) << QSize(31, 23);
+        // The groove keeps its aspect ratio: 116 x 24 would stretch it.
+        QTest::newRow("1.15") << 1.15f << QSize(115, 24) << QSize(35, 26);
+    }
+    void formSliderAndUnitButtonsShowTheirPictures()
+    {
+        QFETCH(float, scale);
+        QFETCH(QSize, sliderSize);
+        QFETCH(QSize, unitSize);
+        SetLook(scale, false);
+        DelayForm form;
+        auto* slider = form.findChild<PixmapSlider*>(QStringLiteral("QSlider_Delay"));
+        QCOMPARE(slider->size(), sliderSize);
+        QVERIFY(!BlackOnly(Render(*slider)));
+        for (const char* name : {"QBtn_Uint_CM", "QBtn_Uint_MS", "QBtn_Uint_INCH"}) {
+            auto* button = form.findChild<myPushButton*>(QLatin1String(name));
+            QCOMPARE(button->size(), unitSize);
+            const QImage normal = Render(*button);
+            button->setBtnChecked(true, false);
+            const QImage checked = Render(*button);
+            button->setBtnChecked(false, false);
+            QEvent enter(QEvent::Enter);
+            QCoreApplication::sendEvent(button, &enter);
+            const QImage hovered = Render(*button);
+            QVERIFY2(!BlackOnly(normal), name);
+            QVERIFY2(normal != checked && normal != hovered && checked != hovered, name);
         }
     }
 

@@ -74,6 +74,24 @@ struct SkinAtScale {
         LoadSkin(0);
     }
 };
+
+// The skin's font as the application's, as the tool starts with it, for one test.
+struct AppFontOfTheSkin {
+    AppFontOfTheSkin() { QApplication::setFont(QFont(RegisterSkinFont())); }
+    ~AppFontOfTheSkin() { QApplication::setFont(before); }
+    const QFont before = QApplication::font();
+};
+
+// The smallest rectangle holding every pixel in which the two images differ.
+QRect ChangedPixels(const QImage& a, const QImage& b)
+{
+    QRect changed;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+    return changed;
+}
 }
 Q_DECLARE_METATYPE(ClickExpected)
 Q_DECLARE_METATYPE(DeleteExpected)
@@ -622,6 +640,61 @@ private slots:
             static_cast<NumLabel*>(label)->setFitText(QString(opened).remove(QLatin1Char('\n')));
             QCOMPARE(opened, label->text());
         }
+    }
+
+    // A stored name shows whole on its button where it fits and cut at its end
+    // where it does not; either way all of it lies inside the button, clear of
+    // its edges. The mirror keeps the whole name.
+    void namesFitTheirButtons_data()
+    {
+        QTest::addColumn<float>("scale");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("whole");
+        const struct {
+            const char* row;
+            const char* name;
+            bool whole;
+        } names[] = {
+            {"short", "Club Night", true},
+            {"13 narrow letters", "iiiiiiiiiiiii", true},
+            {"6 Chinese and a letter", "晚间流行音乐X", true},
+            {"13 wide letters", "WWWWWWWWWWWWW", false},
+            {"2 Chinese and 9 wide letters", "中文WWWWWWWWW", false},
+        };
+        for (float scale : {1.0f, 1.15f}) {
+            for (const auto& n : names) {
+                QTest::addRow("%s at %.2f", n.row, double(scale)) << scale << QString::fromUtf8(n.name) << n.whole;
+            }
+        }
+    }
+    void namesFitTheirButtons()
+    {
+        QFETCH(float, scale);
+        QFETCH(QString, name);
+        QFETCH(bool, whole);
+        constexpr int Program = 4;
+        QVERIFY(SetFixedText(StoredProgramMirror(Program)->name(), ProgramHead::NameTextWidth, name));
+        const SkinAtScale skin(scale);
+        const AppFontOfTheSkin font;
+        ProgramDialogFixture f(DialogKind::Programs, ModeLoad);
+        QVERIFY(f.Show());
+        myPushButton* button = f.Button(Program);
+
+        const QString drawn = button->drawnText();
+        const QImage named = button->grab().toImage();
+        button->setBtnText(QString(), QString());
+        const QRect text = ChangedPixels(named, button->grab().toImage());
+        QVERIFY(!text.isEmpty());
+        QVERIFY2(text.left() > 0 && text.right() < button->width() - 1,
+                 qPrintable(QStringLiteral("%1 drawn over columns %2..%3 of %4")
+                                .arg(drawn).arg(text.left()).arg(text.right()).arg(button->width())));
+        if (whole) {
+            QCOMPARE(drawn, name);
+        } else {
+            const QString kept = drawn.chopped(1);
+            QVERIFY2(drawn.endsWith(QChar(0x2026)) && !kept.isEmpty() && name.startsWith(kept), qPrintable(drawn));
+        }
+        QCOMPARE(NameOf(*StoredProgramMirror(Program)), name);
     }
 
     void compactLayoutRestoresNothing()

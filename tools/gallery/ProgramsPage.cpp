@@ -1,5 +1,6 @@
 // The stored-program manager against an image whose six stored programs carry
-// names (one of them none, two the built-in ones) and whose current program is
+// names (one of them none, two the built-in ones, one as wide as a name can
+// be) and whose current program is
 // 2, as while linked: the strip, the program dialog and the built-in program
 // dialog in load mode, and the name entry of a store-as. Clicks work on the
 // image; no link runs, so the requests they set stay. Linked to a processor,
@@ -25,7 +26,8 @@ constexpr int ModeLoad = 1;
 constexpr int CurrentProgram = 2;
 constexpr int EntryProgram = 4;
 constexpr bool OwnLayout = false;
-const QStringList SampleNames{"标准", "Club Night", "", "爵士", "晚间 Pop", "Bass"};
+// Program 6 has the widest name that fits the 13 bytes.
+const QStringList SampleNames{"标准", "Club Night", "", "爵士", "晚间 Pop", "WWWWWWWWWWWWW"};
 
 void FillImage()
 {

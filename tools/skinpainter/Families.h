@@ -5,7 +5,7 @@ class PictureSink;
 
 void PaintButtons(PictureSink& sink);          // Button/
 void PaintChannelButtons(PictureSink& sink);   // CH_TypeName/, ChannelLine/
-void PaintPanelButtons(PictureSink& sink);     // Public/, MCUPreset/, HLP/, MixInput/ switches, ZQ/
+void PaintPanelButtons(PictureSink& sink);     // Public/, MCUPreset/, HLP/, Delay_Uint/ units, MixInput/ switches, ZQ/
 void PaintStripButtons(PictureSink& sink);     // polarity, mute, link, band bypass, program choice
 void PaintFields(PictureSink& sink);           // combo boxes and entry-box backgrounds
 void PaintSliders(PictureSink& sink);          // grooves and handles

@@ -1,5 +1,6 @@
 // Buttons of the panels and dialogs: title-bar close and minimise, program buttons,
-// crossover type buttons, the mixer's on/off switch and the second skin's large button.
+// crossover type buttons, the delay form's unit buttons, the mixer's on/off switch and
+// the second skin's large button.
 
 #include <QPainter>
 
@@ -16,6 +17,8 @@ constexpr int ProgramWidth = 38;        // QB_UserID1..6, 38 x 20
 constexpr int ProgramHeight = 20;
 constexpr int FilterTypeWidth = 75;     // the crossover type buttons, 75 x 16
 constexpr int FilterTypeHeight = 16;
+constexpr int UnitWidth = 31;           // QBtn_Uint_CM / _MS / _INCH, 31 x 23
+constexpr int UnitHeight = 23;
 constexpr int SwitchWidth = 32;         // QBtn_switchOnOff, (10, 8)-(41, 27)
 constexpr int SwitchHeight = 20;
 constexpr int LargeWidth = 120;
@@ -48,6 +51,16 @@ QImage PaintFace(int width, int height, Face face)
     QPainter painter;
     BeginPainting(painter, picture);
     DrawFace(painter, picture.rect(), ColoursOf(face));
+    return picture;
+}
+
+// The chosen unit draws black text: the face lit in the accent colour.
+QImage PaintLitFace(int width, int height)
+{
+    QImage picture = NewPicture(width, height);
+    QPainter painter;
+    BeginPainting(painter, picture);
+    DrawFace(painter, picture.rect(), {Palette::Accent, Palette::AccentDeep, Palette::AccentBorder});
     return picture;
 }
 
@@ -95,6 +108,14 @@ void PaintPanelButtons(PictureSink& sink)
     sink.Add(QStringLiteral("Default/HLP/HLP_Type_Normal"), PaintFace(FilterTypeWidth, FilterTypeHeight, Face::Normal));
     sink.Add(QStringLiteral("Default/HLP/HLP_Type_Focus"), PaintFace(FilterTypeWidth, FilterTypeHeight, Face::Hover));
     sink.Add(QStringLiteral("Default/HLP/HLP_Type_Sel"), PaintFace(FilterTypeWidth, FilterTypeHeight, Face::Selected));
+
+    // The unit buttons draw white text on the normal face and black text hovered.
+    for (const char* unit : {"CM_Unit", "MS_Unit", "Inch_Unit"}) {
+        const QString base = QStringLiteral("Default/Delay_Uint/") + QLatin1String(unit);
+        sink.Add(base + QStringLiteral("_Normal"), PaintFace(UnitWidth, UnitHeight, Face::Normal));
+        sink.Add(base + QStringLiteral("_Focus"), PaintFace(UnitWidth, UnitHeight, Face::Light));
+        sink.Add(base + QStringLiteral("_Sel"), PaintLitFace(UnitWidth, UnitHeight));
+    }
 
     sink.Add(QStringLiteral("Default/MixInput/switch_OFF"), PaintSwitch(SwitchState::Off));
     sink.Add(QStringLiteral("Default/MixInput/switch_Focus"), PaintSwitch(SwitchState::Hover));
