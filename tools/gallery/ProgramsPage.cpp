@@ -1,11 +1,10 @@
 // The stored-program manager against an image whose six stored programs carry
 // names (one of them none, two the built-in ones, one as wide as a name can
-// be) and whose current program is
-// 2, as while linked: the strip, the program dialog and the built-in program
-// dialog in load mode, and the name entry of a store-as. Clicks work on the
-// image; no link runs, so the requests they set stay. Linked to a processor,
-// the names and the current program are the processor's, and the requests
-// are served.
+// be) and whose current program is 2, as while linked: the strip, the program
+// dialog and the built-in program dialog in load mode, and the name entry of
+// a store-as. Clicks work on the image; no link runs, so the requests they
+// set stay. Linked to a processor, the names and the current program are the
+// processor's, and the requests are served.
 
 #include "GalleryRegistry.h"
 #include "GallerySession.h"
