@@ -46,6 +46,16 @@ T* Child(QWidget* form, const char* name)
     return form->findChild<T*>(QString::fromLatin1(name));
 }
 
+// Shown, active and loaded from the image, as its owner would leave it.
+bool ShowLoaded(DelayForm& form)
+{
+    form.show();
+    if (!QTest::qWaitForWindowActive(&form))
+        return false;
+    form.UpdateDelayValue();
+    return true;
+}
+
 enum class Edit { Typed, Slider, Plus, Minus, UnitCm, UnitMs, UnitInch };
 
 // A step of the steps table: a key, or one wheel notch up.
@@ -116,9 +126,7 @@ private slots:
         QFETCH(QStringList, checked);
 
         DelayForm form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-        form.UpdateDelayValue();
+        QVERIFY(ShowLoaded(form));
         auto* box = Child<NumSpin>(&form, "QSP_Delay");
         auto* slider = Child<PixmapSlider>(&form, "QSlider_Delay");
         QSignalSpy sliderMoves(slider, &PixmapSlider::valueChanged);
@@ -184,9 +192,7 @@ private slots:
         QFETCH(QList<int>, delays);
         CurProgram.channels[Selected].settings.setDelay(10);
         DelayForm form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-        form.UpdateDelayValue();
+        QVERIFY(ShowLoaded(form));
         auto* box = Child<NumSpin>(&form, "QSP_Delay");
         auto* slider = Child<PixmapSlider>(&form, "QSlider_Delay");
         box->setFocus(Qt::MouseFocusReason);
@@ -223,9 +229,7 @@ private slots:
         QFETCH(int, afterLeaving);
         CurProgram.channels[Selected].settings.setDelay(std::uint16_t(stored));
         DelayForm form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-        form.UpdateDelayValue();
+        QVERIFY(ShowLoaded(form));
         auto* box = Child<NumSpin>(&form, "QSP_Delay");
         box->setFocus(Qt::MouseFocusReason);
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
@@ -238,9 +242,7 @@ private slots:
     void holdingPlusStopsAtTheMaximum()
     {
         DelayForm form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-        form.UpdateDelayValue();
+        QVERIFY(ShowLoaded(form));
         auto* plus = Child<CustomButton>(&form, "QBtn_DelayAdd");
         auto* slider = Child<PixmapSlider>(&form, "QSlider_Delay");
         QSignalSpy steps(plus, &CustomButton::mouseClicked);
