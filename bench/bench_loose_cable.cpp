@@ -1,7 +1,8 @@
 // A long loose-cable run against the tool as main builds it, with tavrik-sim
 // as a program of its own: random cycles of unplugs, replugs, kills and
 // restarts, fault switches and head-unit changes, each checked for the state
-// the processor is left in and, once the boxes (shown as the tool shows them)
+// the processor is left in (plugged: one connection since the final plug,
+// read in full) and, once the boxes (shown as the tool shows them)
 // have gone, for a window that takes clicks and would take a close request;
 // at the end the window is closed with its close button. Prints survival,
 // reconnect times, memory and threads; exits 1 when a cycle was lost or the
@@ -141,10 +142,33 @@ public:
         return match.hasMatch() ? match.captured(1).toLongLong() : -1;
     }
 
+    // Asks for the processor's connection count without waiting, from a
+    // plan's step: tavrik-sim answers in order, so the count is the one
+    // before the next command.
+    void MarkConnections()
+    {
+        markedAnswer_ = statusAnswers_ + 1;
+        connectionsAtMark_ = -1;
+        Execute(QStringLiteral("status"));
+    }
+    // The connections the processor accepted since the mark; -1 when it does not answer.
+    int ConnectionsSinceMark()
+    {
+        const int now = ConnectionsIn(Status());
+        return now < 0 || connectionsAtMark_ < 0 ? -1 : now - connectionsAtMark_;
+    }
+
     // The answers that were not "ok" since the last call.
     QStringList TakeRefused() { return std::exchange(refused_, {}); }
 
 private:
+    static int ConnectionsIn(const QString& status)
+    {
+        static const QRegularExpression connections(QStringLiteral("connections (\\d+)"));
+        const QRegularExpressionMatch match = connections.match(status);
+        return match.hasMatch() ? match.captured(1).toInt() : -1;
+    }
+
     void ReadLines()
     {
         while (process_.canReadLine()) {
@@ -153,7 +177,8 @@ private:
                 refused_ << line;
             else if (line.contains(QLatin1String(", frames "))) {
                 lastStatus_ = line;
-                ++statusAnswers_;
+                if (++statusAnswers_ == markedAnswer_)
+                    connectionsAtMark_ = ConnectionsIn(line);
             }
         }
     }
@@ -162,6 +187,8 @@ private:
     QStringList refused_;
     QString lastStatus_;
     int statusAnswers_ = 0;
+    int markedAnswer_ = 0;
+    int connectionsAtMark_ = -1;
 };
 
 // The window's side of the end state, and its full reads as they complete.
@@ -203,6 +230,13 @@ public:
             return QStringLiteral("no status polls after the full read");
         if (!ShowsLinked())
             return QStringLiteral("unlinked after the full read");
+        // A connection let go and made again at once leaves the window linked
+        // and read in full by the second; only the processor's count shows it.
+        const int connections = sim_.ConnectionsSinceMark();
+        if (connections < 0)
+            return QStringLiteral("tavrik-sim does not answer");
+        if (connections != 1)
+            return QStringLiteral("%1 connections since the final plug, not one").arg(connections);
         return {};
     }
     QString UnlinkedProblem()
@@ -257,8 +291,10 @@ QString RunCycle(const SimFaultPlan& plan, SimProgram& sim, StateChecker& checke
                  RunReport& report)
 {
     const SimFaultPlanRunner runner(plan, [&](int index, const QString& command) {
-        if (index == plan.finalPlugStep)
+        if (index == plan.finalPlugStep) {
             checker.FinalPlug();
+            sim.MarkConnections();
+        }
         sim.Execute(command);
     });
     if (!Await([&] { return runner.Finished(); }, plan.LengthMs() + CheckLimitMs))

@@ -34,6 +34,7 @@ enum class Episode {
     IdleReplug,
     NoGapReplug,
     Restart,
+    NoGapRestart,
     Silent,
     Delay,
     WaitReplies,
@@ -49,12 +50,13 @@ struct Weighted {
 };
 
 // Cable faults come most often; each fault switch now and then.
-constexpr std::array<Weighted, 12> EpisodeWeights{{
+constexpr std::array<Weighted, 13> EpisodeWeights{{
     {Episode::ReadCut, 3},
     {Episode::ReadCutReplugAtBoxClose, 2},
     {Episode::IdleReplug, 3},
     {Episode::NoGapReplug, 2},
     {Episode::Restart, 2},
+    {Episode::NoGapRestart, 2},
     {Episode::Silent, 1},
     {Episode::Delay, 1},
     {Episode::WaitReplies, 1},
@@ -158,6 +160,12 @@ private:
             EnsurePlugged();
             Step(Idle(), QStringLiteral("crash"));
             Step(Gap(), QStringLiteral("plug"));
+            break;
+        case Episode::NoGapRestart:
+            // The new processor replaces the dead one's socket file at once.
+            EnsurePlugged();
+            Step(Idle(), QStringLiteral("crash"));
+            Step(0, QStringLiteral("plug"));
             break;
         case Episode::Silent:
             Step(Idle(), QStringLiteral("silent on"));

@@ -1,21 +1,21 @@
 #include "link/DeviceWatcher.h"
 
+#include "link/BusChangeTracker.h"
 #include "link/VirtualHidBus.h"
 #include "link/VirtualHidDevice.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QSet>
 #include <QSocketNotifier>
 
 #include <libudev.h>
 
 #include <cstring>
 #include <memory>
-#include <utility>
 
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -28,6 +28,32 @@ constexpr char RemoveAction[] = "remove";
 // A socket file made, moved in, deleted or moved away.
 constexpr std::uint32_t BusFolderEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO;
 constexpr std::size_t BusEventBufferSize = 4096;
+
+BusNoticeKind NoticeKindOf(std::uint32_t mask)
+{
+    if (mask & IN_CREATE)
+        return BusNoticeKind::Created;
+    if (mask & IN_DELETE)
+        return BusNoticeKind::Deleted;
+    if (mask & IN_MOVED_FROM)
+        return BusNoticeKind::MovedFrom;
+    return BusNoticeKind::MovedTo;
+}
+
+// The device sockets now in the folder; one gone between the listing and its
+// status is left out, as it would be a moment later.
+BusListing ListBusSockets()
+{
+    BusListing listing;
+    for (const QString& socketPath : VirtualSocketPaths()) {
+        struct stat info {};
+        if (lstat(QFile::encodeName(socketPath).constData(), &info) != 0 || !S_ISSOCK(info.st_mode))
+            continue;
+        listing.insert(socketPath, {std::uint64_t(info.st_dev), std::uint64_t(info.st_ino),
+                                    std::int64_t(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec});
+    }
+    return listing;
+}
 }
 
 class DeviceWatcher::Private {
@@ -51,7 +77,7 @@ public:
     int busFd = -1;   // inotify on the bus folder
     std::unique_ptr<QSocketNotifier> busNotifier;
     QDir busFolder;
-    QSet<QString> busSockets;   // the socket paths seen at the last scan
+    BusChangeTracker busChanges;
 };
 
 DeviceWatcher::DeviceWatcher(QObject* parent) : QObject(parent), d_(new Private)
@@ -108,50 +134,37 @@ void DeviceWatcher::StartBusWatch()
         qDebug().noquote() << "device watcher: cannot watch" << Vhid::BusFolder();
         return;
     }
-    const QStringList sockets = VirtualSocketPaths();
-    d_->busSockets = QSet<QString>(sockets.begin(), sockets.end());
+    d_->busChanges = BusChangeTracker(ListBusSockets());
     d_->busNotifier = std::make_unique<QSocketNotifier>(d_->busFd, QSocketNotifier::Read);
     connect(d_->busNotifier.get(), &QSocketNotifier::activated, this, &DeviceWatcher::ReadBusEvents);
 }
 
 void DeviceWatcher::ReadBusEvents()
 {
-    QSet<QString> touched;
-    bool overflowed = false;
+    QVector<BusNotice> notices;
     alignas(inotify_event) char buffer[BusEventBufferSize];
     ssize_t size;
     while ((size = read(d_->busFd, buffer, sizeof(buffer))) > 0) {
         for (const char* at = buffer; at < buffer + size;) {
             const auto* event = reinterpret_cast<const inotify_event*>(at);
             if (event->mask & IN_Q_OVERFLOW)
-                overflowed = true;
+                notices.append({BusNoticeKind::Overflowed, QString()});
             else if (event->len > 0)
-                touched.insert(d_->busFolder.absoluteFilePath(QFile::decodeName(event->name)));
+                notices.append({NoticeKindOf(event->mask),
+                                d_->busFolder.absoluteFilePath(QFile::decodeName(event->name))});
             at += sizeof(inotify_event) + event->len;
         }
     }
-    // Notices were lost: every socket may have been replaced.
-    if (overflowed) {
-        const QStringList sockets = VirtualSocketPaths();
-        touched.unite(d_->busSockets).unite(QSet<QString>(sockets.begin(), sockets.end()));
-    }
-    RescanBus(touched);
+    RescanBus(notices);
 }
 
 // Removals first, then arrivals, each in path order. The new state is taken
 // before any signal, since a receiver may run an event loop that rescans.
-void DeviceWatcher::RescanBus(const QSet<QString>& touched)
+void DeviceWatcher::RescanBus(const QVector<BusNotice>& notices)
 {
-    const QStringList sockets = VirtualSocketPaths();
-    const QSet<QString> now(sockets.begin(), sockets.end());
-    const QSet<QString> before = std::exchange(d_->busSockets, now);
-    // A touched path that holds a socket before and after holds another one.
-    QStringList gone = (before - (now - touched)).values();
-    QStringList arrived = (now - (before - touched)).values();
-    gone.sort();
-    arrived.sort();
-    for (const QString& socketPath : gone)
+    const BusChanges changes = d_->busChanges.Take(notices, ListBusSockets());
+    for (const QString& socketPath : changes.removed)
         emit deviceRemoved(Vhid::DevicePathOf(socketPath));
-    for (const QString& socketPath : arrived)
+    for (const QString& socketPath : changes.arrived)
         emit deviceArrived(Vhid::DevicePathOf(socketPath));
 }

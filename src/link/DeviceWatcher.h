@@ -3,8 +3,10 @@
 // monitor, virtual devices through inotify on the bus folder.
 
 #include <QObject>
-#include <QSet>
 #include <QString>
+#include <QVector>
+
+struct BusNotice;
 
 class DeviceWatcher : public QObject {
     Q_OBJECT
@@ -22,8 +24,8 @@ private:
     void StartBusWatch();
     void ReadHidrawEvent();
     void ReadBusEvents();
-    // touched: the socket paths that the folder's notices named.
-    void RescanBus(const QSet<QString>& touched);
+    // notices: one read's, in order.
+    void RescanBus(const QVector<BusNotice>& notices);
 
     class Private;
     Private* d_;
