@@ -2,11 +2,11 @@
 // as a program of its own: random cycles of unplugs, replugs, kills and
 // restarts, fault switches and head-unit changes, each checked for the state
 // the processor is left in (plugged: one connection since the final plug,
-// read in full) and, once the boxes (shown as the tool shows them)
-// have gone, for a window that takes clicks and would take a close request;
-// at the end the window is closed with its close button. Prints survival,
-// reconnect times, memory and threads; exits 1 when a cycle was lost or the
-// window did not close. Run it on a display:
+// read in full) and, once the boxes (shown as the tool shows them) have gone,
+// for a window that takes clicks and would take a close request; at the end
+// the window is closed with its close button. Prints survival, reconnect
+// times, memory and threads; exits 1 when a cycle was lost or the window did
+// not close. Run it on a display:
 //   xvfb-run -a build/bench/bench_loose_cable [--cycles N] [--seed S]
 
 #include "SimFaultPlan.h"
