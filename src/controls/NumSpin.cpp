@@ -234,6 +234,11 @@ int NumSpin::textToValue(const QString& text) const
     return TruncToInt(row->toValue(Setup{rangeMin_, rangeMax_, scale_, offset_, maxDisplayValue}, text));
 }
 
+bool NumSpin::HasTypedText() const
+{
+    return lineEdit()->isModified();
+}
+
 void NumSpin::setSpinRange(int min, int max)
 {
     rangeMin_ = min;
@@ -285,7 +290,7 @@ void NumSpin::submitValue()
 
     // A typo that leaves no number ("-16.-65dB") would read as 0: nothing is
     // committed, and the box shows its value again.
-    const bool typed = lineEdit()->isModified();
+    const bool typed = HasTypedText();
     if (typed && !IsOffText(text()) && !ReadsAsNumber(text())) {
         showValue(shownValue_);
         return;

@@ -43,6 +43,8 @@ public:
     // steps the box) reads the typed text the way a commit does.
     int valueFromText(const QString& text) const override;
     int textToValue(const QString& text) const;
+    // Text typed and not yet committed; a text the box built itself (set or stepped) is none.
+    bool HasTypedText() const;
 
     void setSpinRange(int min, int max);
     void setSpinType(int type, bool refresh);

@@ -10,7 +10,6 @@
 #include "model/ImageGlobals.h"
 #include "ui_DelayDlg.h"
 
-#include <QLineEdit>
 #include <QPainter>
 #include <QStyleOption>
 
@@ -230,7 +229,7 @@ void DelayDlg::DelaySpinStepped(int mDelay)
     // focused box without a commit and rebuild its text; a typed digit leaves
     // the text modified and waits for the commit.
     const auto* box = qobject_cast<NumSpin*>(sender());
-    if (box && box->hasFocus() && !box->findChild<QLineEdit*>()->isModified())
+    if (box && box->hasFocus() && !box->HasTypedText())
         EditDelay(box, mDelay);
 }
 

@@ -5,8 +5,6 @@
 #include "model/ImageGlobals.h"
 #include "ui_DelayForm.h"
 
-#include <QLineEdit>
-
 namespace {
 constexpr int SliderMarginLeft = 1;
 constexpr int SliderMarginTop = 3;
@@ -103,7 +101,7 @@ void DelayForm::DelaySpinStepped(int mDelay)
 {
     // The box's own steps (wheel, Up/Down, PageUp/PageDown) rebuild its text;
     // a typed digit leaves the text modified and waits for the commit.
-    if (ui_->QSP_Delay->hasFocus() && !ui_->QSP_Delay->findChild<QLineEdit*>()->isModified())
+    if (ui_->QSP_Delay->hasFocus() && !ui_->QSP_Delay->HasTypedText())
         WriteShownDelay(mDelay);
 }
 

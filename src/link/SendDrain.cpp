@@ -6,7 +6,7 @@ namespace {
 constexpr int ReportsAfterTheLastEdit = 2;
 }
 
-SendDrain::SendDrain(DataCommunication* link, int limitMs, QObject* parent) : QObject(parent), link_(link)
+SendDrain::SendDrain(DataCommunication* link, int limitMs, QObject* parent) : QObject(parent)
 {
     if (!link || !link->isRunning()) {
         drained_ = true;

@@ -5,7 +5,6 @@
 // edit), when the link ends, or at the time limit, whichever comes first.
 
 #include <QObject>
-#include <QPointer>
 #include <QTimer>
 
 class DataCommunication;
@@ -24,7 +23,6 @@ signals:
 private:
     void Finish();
 
-    QPointer<DataCommunication> link_;
     QTimer limit_;
     int reports_ = 0;
     bool drained_ = false;
