@@ -50,7 +50,7 @@ void DataCommunication::DownPresetFile()
             for (int id : ExchangedSystemIds)
                 QueueSystemWrite(id);
             QueueChannelWrites(Frame::LiveProgram);
-            for (int program = 1; program <= Frame::StoredProgramCount; ++program) {
+            for (int program = 1; program <= StoredProgramCount; ++program) {
                 QueueNameWrite(program);
                 QueueChannelWrites(program);
             }
@@ -65,7 +65,7 @@ void DataCommunication::GetAllUserProgroms()
     {
         ServingLock lock(*this);
         progressCounter_ = 0;
-        for (int program = 1; program <= Frame::StoredProgramCount; ++program)
+        for (int program = 1; program <= StoredProgramCount; ++program)
             for (int channel = 0; channel < OutChannelMax; ++channel)
                 AddReadCmd(Frame::TypeOutput, channel, Frame::ItemWholeBlock, program, ++progressCounter_);
     }
