@@ -7,6 +7,7 @@
 #include "link/RequestFlags.h"
 #include "link/ServingLock.h"
 #include "model/ImageGlobals.h"
+#include "model/TextHelpers.h"
 
 namespace {
 constexpr int MasterOutputOff = 0;
@@ -51,6 +52,10 @@ void DataCommunication::DownPresetFile()
                 QueueSystemWrite(id);
             QueueChannelWrites(Frame::LiveProgram);
             for (int program = 1; program <= StoredProgramCount; ++program) {
+                // A file may carry names of up to 15 bytes; the processor
+                // keeps 13, and the mirror keeps what it was sent.
+                CutFixedText(StoredProgramMirror(program)->name(), ProgramHead::NameFieldSize,
+                             ProgramHead::NameBytesStored);
                 QueueNameWrite(program);
                 QueueChannelWrites(program);
             }

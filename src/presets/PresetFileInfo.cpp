@@ -85,8 +85,6 @@ bool ReadGroup(const QJsonObject& group, ProgramBlock& nameTo, ProgramBlock& blo
     if (!IsNonEmptyArray(name))
         return false;
     JsonToBytes(name.toArray(), nameTo.name(), ProgramHead::NameFieldSize);
-    // A file may carry names of up to 15 bytes; the processor keeps 13.
-    CutFixedText(nameTo.name(), ProgramHead::NameFieldSize, ProgramHead::NameBytesStored);
 
     const QJsonValue music = group.value(Key(MusicKey));
     const QJsonValue output = group.value(Key(OutputKey));
