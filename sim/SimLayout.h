@@ -30,7 +30,7 @@ constexpr int ProgramSize = FirstChannelOffset + ChannelCount * ChannelSize;
 static_assert(ProgramSize == 2184, "a program is 2184 bytes");
 
 // Index 0 is the live program, 1..6 the stored ones, as the frame numbers them.
-constexpr int ProgramCount = 1 + Frame::StoredProgramCount;
+constexpr int ProgramCount = 7;
 
 // System ids the processor knows.
 namespace SysId {

@@ -440,6 +440,10 @@ Do you want to continue?</translation>
         <translation>USB disconnected! </translation>
     </message>
     <message>
+        <source>USB连接已断开，整机场景文件未写入！</source>
+        <translation>USB disconnected! The Save All Presets file was not written.</translation>
+    </message>
+    <message>
         <source>固件更新失败</source>
         <translation>Firmware update failed</translation>
     </message>
@@ -1109,6 +1113,13 @@ Do you want to continue?</translation>
     <message>
         <source>软件已锁定！</source>
         <translation>Software is locked!</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramName</name>
+    <message>
+        <source>名称中有设备无法保存的字符！</source>
+        <translation>The name holds characters the device cannot store; they were left out!</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 #include "model/ImageLock.h"
 #include "model/SkinPictures.h"
 #include "model/TextHelpers.h"
+#include "programs/ProgramName.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -217,6 +218,7 @@ void PresetFileBtn::OnSaveAllPreset()
     if (path.isEmpty() || !StillLinked())
         return;
     SaveAllPath = path;
+    SaveAllWaiting = true;
     {
         ImageLock lock;
         RequestFlags.ReadAll = 1;
@@ -224,21 +226,41 @@ void PresetFileBtn::OnSaveAllPreset()
     RememberFolder(path);
 }
 
+// Reached from the link: the result shows in a box that runs no loop of its
+// own, so the link's next events and a close request go on meanwhile.
 void PresetFileBtn::SaveAllPresetFile()
 {
+    // A read that finished after its link was given up writes nothing.
+    if (!SaveAllWaiting)
+        return;
+    SaveAllWaiting = false;
     if (!FileInfo.SavePresetFile(SaveAllPath, false)) {
-        ShowMsgBox(tr("保存整机场景错误！"), MsgBoxIconError, MsgBoxYes, MessageMs);
+        OpenMsgBox(tr("保存整机场景错误！"), MsgBoxIconError, MsgBoxYes, MessageMs);
         return;
     }
     ApplyLoadedPreset(SaveAllPath, true);
-    ShowMsgBox(tr("保存整机场景成功！"), MsgBoxIconInfo, MsgBoxYes, MessageMs);
+    OpenMsgBox(tr("保存整机场景成功！"), MsgBoxIconInfo, MsgBoxYes, MessageMs);
+}
+
+bool PresetFileBtn::DropWaitingSaveAll()
+{
+    if (!SaveAllWaiting)
+        return false;
+    SaveAllWaiting = false;
+    {
+        // Not served yet: the next connection must not read for it.
+        ImageLock lock;
+        RequestFlags.ReadAll = 0;
+    }
+    return true;
 }
 
 void PresetFileBtn::ApplyLoadedPreset(const QString& path, bool complete)
 {
     if (!UsbLinked)
         return;
-    const QString name = CutGBKText(FileNameWithoutExtension(path, complete), ProgramHead::NameBytesStored);
+    const QString fileName = FileNameWithoutExtension(path, complete);
+    const QString name = StorableProgramName(fileName);
     {
         ImageLock lock;
         CurSysData.setCurPresetID(0);
@@ -247,6 +269,8 @@ void PresetFileBtn::ApplyLoadedPreset(const QString& path, bool complete)
     }
     emit updateEffName();
     emit updatePresetButtons(NoProgramButton);
+    if (!HasGBKForm(fileName))
+        OpenMsgBox(UnstorableCharactersMessage(), MsgBoxIconWarning, MsgBoxYes, MessageMs);
 }
 
 void PresetFileBtn::On_Open_ConfigPrint_Dlg()

@@ -37,9 +37,13 @@ public:
     // The two complete-state entries: enabled only while the link runs.
     void SetAllPresetEnabled(bool enabled);
     // After a load or save while connected: the file's name becomes the live
-    // program's name, no stored program is current any more, and the rename
-    // is requested. Offline it does nothing.
+    // program's name (kept to the rule of a program's name, with a word when
+    // characters were left out), no stored program is current any more, and
+    // the rename is requested. Offline it does nothing.
     void ApplyLoadedPreset(const QString& path, bool complete);
+    // The link ended: a complete save still waiting for its read is given
+    // up, and its file is not written. True when one was waiting.
+    bool DropWaitingSaveAll();
 
 signals:
     void updateControls(bool);
@@ -76,6 +80,7 @@ private:
     bool StillLinked();
 
     QString SaveAllPath;
+    bool SaveAllWaiting = false;
     QString PathKey;
     QString PresetDir;
     QMenu* Menu = nullptr;

@@ -1,9 +1,9 @@
 #include "extras/MCUPreset_Load_Save_Dlg.h"
 
 #include "controls/myPushButton.h"
-#include "extras/ProgramSteps.h"
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
+#include "programs/ProgramSteps.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -96,14 +96,14 @@ void MCUPreset_Load_Save_Dlg::UpdatePresetNames()
         return;
     }
     for (int i = 0; i < PresetButtons.size(); ++i)
-        PresetButtons[i]->setBtnText(ShownProgramName(i, Prefix), QString());
+        PresetButtons[i]->setBtnText(ShownProgramName(i + 1, Prefix), QString());
     UpdatePresetButtons(CurSysData.curPresetID() - 1);
 }
 
 void MCUPreset_Load_Save_Dlg::UpdatePresetButtons(int index)
 {
     for (int i = 0; i < PresetButtons.size(); ++i)
-        PresetButtons[i]->setBtnChecked(i == index && !StoredProgramName(i).isEmpty());
+        PresetButtons[i]->setBtnChecked(i == index && !StoredProgramName(i + 1).isEmpty());
 }
 
 void MCUPreset_Load_Save_Dlg::ShowStoredName(int index, const QString& name)
@@ -115,7 +115,8 @@ void MCUPreset_Load_Save_Dlg::DeletePresetSlot(int n)
 {
     if (n < 1 || n > StoredProgramCount || !ConfirmDelete(n))
         return;
-    DeleteStoredProgram(n);
+    if (!DeleteStoredProgram(n))
+        return;
     PresetButtons[n - 1]->setBtnText(Prefix + QString::number(n), QString());
     PresetButtons[n - 1]->setBtnChecked(false);
 }

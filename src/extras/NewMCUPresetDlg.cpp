@@ -8,25 +8,17 @@
 #include "controls/ShowMsgBox.h"
 #include "controls/WindowScaling.h"
 #include "controls/myPushButton.h"
-#include "extras/FactoryProgramFile.h"
-#include "extras/ProgramSteps.h"
-#include "link/RequestFlags.h"
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
-#include "model/ImageLock.h"
-#include "model/TextHelpers.h"
-#include "presets/PresetFileInfo.h"
+#include "programs/ProgramSteps.h"
 
 #include <QEvent>
 #include <QPoint>
 
 #include <array>
-#include <cstring>
 
 namespace {
 constexpr int NoticeCloseMs = 2200;
-constexpr bool SingleProgramFile = true;
-constexpr int LoadIntoStoredProgram = 1;
 
 // As the processor stores them; shown through their translation.
 const std::array<const char*, StoredProgramCount> BuiltInNames{
@@ -100,7 +92,7 @@ void NewMCUPresetDlg::UpdatePresetNames()
     if (!UsbLinked)
         return;
     for (int i = 0; i < StoredProgramCount; ++i) {
-        QString name = ShownProgramName(i, Prefix);
+        QString name = ShownProgramName(i + 1, Prefix);
         for (int k = 0; k < StoredProgramCount; ++k) {
             if (name == QString::fromUtf8(BuiltInNames[std::size_t(k)]))
                 name = BuiltInName(k);
@@ -155,53 +147,12 @@ void NewMCUPresetDlg::DeletePresetSlot(int n)
         return;
     const int index = n - 1;
     const QString builtIn = QString::fromUtf8(BuiltInNames[std::size_t(index)]);
-    {
-        // The built-in name is in the mirror before the delete is requested.
-        ImageLock lock;
-        SetFixedText(PresetNameBuf.data(), ProgramHead::NameTextWidth, builtIn);
-        std::memcpy(MCUPresetBlocks[std::size_t(index)].name(), PresetNameBuf.data(), ProgramHead::NameFieldSize);
-        if (n == CurSysData.curPresetID())
-            std::memset(CurProgram.name(), 0, ProgramHead::NameFieldSize);
-        RequestFlags.DeleteSlot = n;
-    }
+    const bool restored = RestoreFactoryProgram(n, builtIn);
     ShowName(index, CurLanguage == LanguageChinese ? builtIn : BuiltInName(index));
     PresetLabels[index]->setStyleSheet(OtherLabelStyle);
     PresetButtons[index]->setBtnChecked(false);
-
-    // A copy that could not be written leaves whatever lies at its path, which
-    // is not the factory data: then nothing is loaded.
-    const bool copied = CopyFactoryPreset(n) || CopyFactoryPreset(n);
-    std::array<Byte, ProgramHead::NameFieldSize> liveName{};
-    {
-        ImageLock lock;
-        CurMCUPresetID = n;
-        if (copied)
-            RequestFlags.Pending = 1;
-        liveName = CurProgram.head.name;
-    }
-    PresetFileInfo record;
-    // The loader takes the image lock itself; until the store is requested
-    // below, the detector sees the gate alone and only polls the status.
-    const bool loaded = copied && record.LoadPresetFile(FactoryFilePath, SingleProgramFile, LoadIntoStoredProgram);
-    {
-        ImageLock lock;
-        if (loaded) {
-            // The loader names the live program after the file; only the
-            // restored stored program takes the built-in name.
-            CurProgram.head.name = liveName;
-            RequestFlags.Store = 1;
-        } else if (copied) {
-            RequestFlags.Pending = 0;
-        }
-    }
-    if (!loaded)
+    if (!restored)
         ShowMsgBox(tr("删除场景恢复出厂数据失败！"), MsgBoxIconError, MsgBoxYes, NoticeCloseMs);
-}
-
-bool NewMCUPresetDlg::CopyFactoryPreset(int n)
-{
-    FactoryFilePath = FactoryProgramCopyPath(n);
-    return WriteFactoryProgramCopy(n, FactoryFilePath);
 }
 
 void NewMCUPresetDlg::mousePressEvent(QMouseEvent* event)

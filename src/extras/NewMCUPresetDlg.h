@@ -4,14 +4,14 @@
 // built-in names ("标准", "低音", "古典", "爵士", "流行", "摇滚"), shown
 // translated. Load mode (1) recalls a program, save-as mode (0) stores the live
 // program into it under a new name; a right click restores the program whose
-// button has the focus: its built-in name, and its factory parameters from the
-// compiled-in factory file, stored into the processor again.
+// button has the focus: its built-in name, and its factory parameters from its
+// factory file in the documents folder, stored into the processor again.
 
 #include <QList>
 #include <QString>
 
 #include "extras/ProgramDialog.h"
-#include "extras/ProgramSteps.h"
+#include "model/ParamImage.h"
 
 #include <array>
 
@@ -37,9 +37,6 @@ public:
     // Marks program index (0..5) as the current one; -1 marks none.
     void UpdatePresetButtons(int index) override;
     void ChangeLanguage();
-    // Copies the compiled-in factory file of program n to the documents folder,
-    // replacing any earlier copy; false when the copy could not be written.
-    bool CopyFactoryPreset(int n);
 
 protected:
     void ShowStoredName(int index, const QString& name) override;
@@ -59,5 +56,4 @@ private:
     std::array<QString, StoredProgramCount> ShownNames;
     QString Prefix;
     bool CompactLayout = false;
-    QString FactoryFilePath;
 };

@@ -3,13 +3,15 @@
 #include "controls/QMsgBox.h"
 #include "controls/ShowMsgBox.h"
 #include "controls/myPushButton.h"
-#include "extras/ProgramSteps.h"
 #include "extras/SaveDlg.h"
 #include "model/ImageGlobals.h"
+#include "programs/ProgramSteps.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPointer>
+
+#include <algorithm>
 
 namespace {
 constexpr int ModeSaveAs = 0;
@@ -19,6 +21,14 @@ constexpr int NoAutoClose = 0;
 constexpr int Confirmed = 1;
 const QColor ButtonTextColour(QStringLiteral("#e2dadb"));
 const QColor CheckedButtonTextColour(QStringLiteral("#fff"));
+
+// Index of the first button that has the keyboard focus, -1 when none has.
+int FocusedButtonIndex(const QList<myPushButton*>& buttons)
+{
+    const auto focused = std::find_if(buttons.cbegin(), buttons.cend(),
+                                      [](const myPushButton* button) { return button->hasFocus(); });
+    return focused == buttons.cend() ? -1 : int(focused - buttons.cbegin());
+}
 }
 
 // The texts both dialogs share are translated once, in the program dialog's context.
@@ -74,7 +84,7 @@ void ProgramDialog::LoadPresetSlot(int index)
 {
     if (index < 0 || index >= StoredProgramCount)
         return;
-    RecallStoredProgram(index);
+    RecallStoredProgram(index + 1);
     UpdatePresetButtons(index);
 }
 

@@ -7,6 +7,7 @@
 #include "extras/GBKNameValidator.h"
 #include "model/ImageGlobals.h"
 #include "model/TextHelpers.h"
+#include "programs/ProgramName.h"
 
 #include <QKeySequence>
 #include <QShortcut>
@@ -33,6 +34,9 @@ SaveDlg::SaveDlg(QWidget* parent)
     Form->QB_next->setShortcut(QKeySequence(Qt::Key_Enter));
     auto* returnKey = new QShortcut(QKeySequence(Qt::Key_Return), this);
     connect(returnKey, &QShortcut::activated, this, &SaveDlg::on_QB_next_clicked);
+    // The validator refuses only characters without a GBK form.
+    connect(Form->QEdit_Name, &QLineEdit::inputRejected, this,
+            [] { OpenMsgBox(UnstorableCharactersMessage(), MsgBoxIconWarning, MsgBoxYes, NoticeCloseMs); });
 }
 
 SaveDlg::~SaveDlg()
@@ -58,12 +62,34 @@ void SaveDlg::setPresetIndex(int n)
 
 void SaveDlg::SLOT_CheckEditLimit(const QString& str)
 {
-    EditedName = CutGBKText(str, NameTextBytes);
-    if (EditedName == str)
+    if (QStringToGBK(str).size() <= NameTextBytes) {
+        EditedName = str;
         return;
-    // The cut takes characters off the end; the cursor stays where the typing left it.
+    }
+    // What the edit put in, between the text it kept before and after, is
+    // taken as far as it fits: a full entry refuses a typed character wherever
+    // it goes, and no character already there is lost.
+    const QString before = EditedName;
+    int head = 0;
+    while (head < before.size() && head < str.size() && before[head] == str[head])
+        ++head;
+    int tail = 0;
+    while (tail < before.size() - head && tail < str.size() - head
+           && before[before.size() - 1 - tail] == str[str.size() - 1 - tail])
+        ++tail;
+    // Never half of a character outside the surrogate pairs.
+    if (head > 0 && str[head - 1].isHighSurrogate())
+        --head;
+    if (tail > 0 && str[str.size() - tail].isLowSurrogate())
+        --tail;
+    const QString kept = before.left(head) + before.right(tail);
+    const int room = NameTextBytes - QStringToGBK(kept).size();
+    const QString put = str.mid(head, str.size() - head - tail);
+    const QString fitted = room >= 0 ? CutGBKText(put, room) : QString();
+    EditedName = room >= 0 ? before.left(head) + fitted + before.right(tail) : CutGBKText(str, NameTextBytes);
     QLineEdit* edit = Form->QEdit_Name;
-    const int cursor = std::min(edit->cursorPosition(), int(EditedName.size()));
+    const int refused = int(put.size() - fitted.size());
+    const int cursor = std::clamp(edit->cursorPosition() - refused, 0, int(EditedName.size()));
     edit->setText(EditedName);
     edit->setCursorPosition(cursor);
 }

@@ -7,6 +7,7 @@
 #include "link/RequestFlags.h"
 #include "link/ServingLock.h"
 #include "model/ImageGlobals.h"
+#include "model/TextHelpers.h"
 
 namespace {
 constexpr int MasterOutputOff = 0;
@@ -50,7 +51,11 @@ void DataCommunication::DownPresetFile()
             for (int id : ExchangedSystemIds)
                 QueueSystemWrite(id);
             QueueChannelWrites(Frame::LiveProgram);
-            for (int program = 1; program <= Frame::StoredProgramCount; ++program) {
+            for (int program = 1; program <= StoredProgramCount; ++program) {
+                // A file may carry names of up to 15 bytes; the processor
+                // keeps 13, and the mirror keeps what it was sent.
+                CutFixedText(StoredProgramMirror(program)->name(), ProgramHead::NameFieldSize,
+                             ProgramHead::NameBytesStored);
                 QueueNameWrite(program);
                 QueueChannelWrites(program);
             }
@@ -65,7 +70,7 @@ void DataCommunication::GetAllUserProgroms()
     {
         ServingLock lock(*this);
         progressCounter_ = 0;
-        for (int program = 1; program <= Frame::StoredProgramCount; ++program)
+        for (int program = 1; program <= StoredProgramCount; ++program)
             for (int channel = 0; channel < OutChannelMax; ++channel)
                 AddReadCmd(Frame::TypeOutput, channel, Frame::ItemWholeBlock, program, ++progressCounter_);
     }

@@ -52,7 +52,7 @@ bool DataCommunication::ReadAllData()
     progressCounter_ = 0;
     for (int id : ExchangedSystemIds)
         AddReadCmd(Frame::TypeSystem, id, 0, Frame::LiveProgram, ++progressCounter_);
-    for (int program = Frame::LiveProgram; program <= Frame::StoredProgramCount; ++program)
+    for (int program = Frame::LiveProgram; program <= StoredProgramCount; ++program)
         AddReadCmd(Frame::TypeSystem, SysId::Name, 0, program, ++progressCounter_);
     for (int channel = 0; channel < OutChannelMax; ++channel)
         AddReadCmd(Frame::TypeOutput, channel, Frame::ItemWholeBlock, Frame::LiveProgram, ++progressCounter_);

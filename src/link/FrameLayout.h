@@ -31,7 +31,6 @@ constexpr Byte TypeWide = 10;   // a 16-byte write that no request produces
 
 constexpr Byte ItemWholeBlock = 0x77;   // 'w': a read of the whole block
 constexpr int LiveProgram = 0;
-constexpr int StoredProgramCount = 6;
 
 // Offsets within a frame.
 constexpr int CommandOffset = 4;

@@ -150,7 +150,7 @@ bool DataCommunication::ParseReplyData()
 }
 
 namespace {
-bool IsProgramInRange(int program) { return program >= Frame::LiveProgram && program <= Frame::StoredProgramCount; }
+bool IsProgramInRange(int program) { return program >= Frame::LiveProgram && program <= StoredProgramCount; }
 }
 
 bool DataCommunication::ParseOutData()
@@ -175,7 +175,7 @@ bool DataCommunication::ParseOutData()
     if (lastChannel) {
         if (replyHead_.item != Frame::ItemWholeBlock || program == Frame::LiveProgram)
             emit reDataOver();
-        else if (program == Frame::StoredProgramCount)
+        else if (program == StoredProgramCount)
             emit readOutAllData();
     }
     return true;

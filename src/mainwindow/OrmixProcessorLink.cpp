@@ -9,6 +9,7 @@
 #include "controls/QMsgBox.h"
 #include "controls/ShowMsgBox.h"
 #include "dialogs/LoadDisplayDlg.h"
+#include "dialogs/PresetFileBtn.h"
 #include "dialogs/UpgradeProcessDlg.h"
 #include "link/DataCommunication.h"
 #include "link/SendQueue.h"
@@ -176,6 +177,7 @@ void Ormix::SLOT_USB_UnLink(bool mShowDlg)
     QMsgBox* told = nullptr;
     if (UsbLinked) {
         SetLinkedState(false);
+        const bool saveAllCut = ui->QB_File_Menu->DropWaitingSaveAll();
         SetFileMenuLink(nullptr);
         StopUsbLink();
         const bool upgradeFailed = UpgradeMode;
@@ -191,6 +193,9 @@ void Ormix::SLOT_USB_UnLink(bool mShowDlg)
         update();
         if (upgradeFailed)
             told = OpenMsgBox(tr("固件更新失败"), MsgBoxIconUpgradeFailed, MsgBoxYes, 0);
+        else if (saveAllCut)
+            told = linkLostBox_ = OpenMsgBox(tr("USB连接已断开，整机场景文件未写入！"), MsgBoxIconUsbLost, MsgBoxYes,
+                                             LinkLostMsgMs);
         else if (mShowDlg && !linkLostBox_)
             told = linkLostBox_ = OpenMsgBox(tr("USB连接已断开！"), MsgBoxIconUsbLost, MsgBoxYes, LinkLostMsgMs);
     }

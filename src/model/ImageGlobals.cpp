@@ -7,7 +7,7 @@ SysData SentSysData;
 ProgramBlock DefaultProgram;
 ProgramBlock ByPassCopy;
 ProgramBlock BandByPassCopy;
-std::array<ProgramBlock, 6> MCUPresetBlocks;
+std::array<ProgramBlock, StoredProgramCount> MCUPresetBlocks;
 
 ProgramBlock* StoredProgramMirror(int program)
 {

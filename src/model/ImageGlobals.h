@@ -15,7 +15,7 @@ extern SysData SentSysData;
 extern ProgramBlock DefaultProgram;   // start-up defaults, source of the EQ reset
 extern ProgramBlock ByPassCopy;       // gains saved while a whole EQ is bypassed
 extern ProgramBlock BandByPassCopy;   // band gains saved by per-band bypass and PEQ/GEQ
-extern std::array<ProgramBlock, 6> MCUPresetBlocks;   // index 0 = stored program 1
+extern std::array<ProgramBlock, StoredProgramCount> MCUPresetBlocks;   // index 0 = stored program 1
 // The mirror of stored program 1..6; nullptr for any other number.
 ProgramBlock* StoredProgramMirror(int program);
 extern SysData InitSysData;

@@ -236,6 +236,9 @@ struct ProgramBlock : ItemAddressing<ProgramBlock> {
     const Byte* name() const { return head.name.data(); }
 };
 
+// The processor keeps six stored programs beside the live one, numbered 1..6.
+constexpr int StoredProgramCount = 6;
+
 // System parameter ids of the frame protocol.
 namespace SysId {
 constexpr int Name = 0;

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QTextCodec>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 
@@ -105,6 +106,16 @@ QString CutGBKText(const QString& text, int n)
     if (n <= 0)
         return {};
     return DecodeUpToZero(gbk.left(GbkCutPoint(gbk, n)));
+}
+
+void CutFixedText(Byte* field, int size, int n)
+{
+    const Byte* zero = std::find(field, field + size, Byte(0));
+    const QByteArray text(reinterpret_cast<const char*>(field), int(zero - field));
+    if (text.size() <= n)
+        return;
+    const int end = GbkCutPoint(text, n);
+    std::memset(field + end, 0, std::size_t(size - end));
 }
 
 bool IsDirExist(const QString& path)

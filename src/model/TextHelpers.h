@@ -26,6 +26,10 @@ QString FixedTextToQString(const Byte* field, int n);
 bool HasGBKForm(const QString& text);
 // The text cut to n GBK bytes; a two-byte character is never split.
 QString CutGBKText(const QString& text, int n);
+// Cuts the text of a field of size bytes, up to its first zero byte, to at most
+// n GBK bytes as CutGBKText cuts a text; a longer text's field is zeroed from
+// the cut on, a shorter one's is left as it is.
+void CutFixedText(Byte* field, int size, int n);
 bool IsDirExist(const QString& path);
 QPixmap LoadScaledPixmap(const QString& resourcePath);
 // A loaded picture as LoadScaledPixmap gives it.

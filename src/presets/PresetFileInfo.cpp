@@ -39,7 +39,7 @@ const char* const NameKey = "group_name";
 const char* const MusicKey = "music";
 const char* const OutputKey = "output";
 
-constexpr int CompleteGroupCount = 1 + int(StoredProgramCount);
+constexpr int CompleteGroupCount = 1 + StoredProgramCount;
 
 QLatin1String Key(const char* key) { return QLatin1String(key); }
 
@@ -157,7 +157,7 @@ QJsonObject PresetFileInfo::StoredGroupToJson(const PresetImage& image, int n)
 {
     if (n == 0)
         return GroupToJson(image);
-    if (n < 1 || n > int(StoredProgramCount))
+    if (n < 1 || n > StoredProgramCount)
         return {};
     return ProgramToJson(image.Stored[std::size_t(n - 1)]);
 }
@@ -241,7 +241,7 @@ bool PresetFileInfo::LoadGroup(const QJsonObject& group, PresetLoad& load) const
         return true;
     }
     // No stored program is selected: nothing may be written outside the mirrors.
-    if (CurMCUPresetID < 1 || CurMCUPresetID > int(StoredProgramCount))
+    if (CurMCUPresetID < 1 || CurMCUPresetID > StoredProgramCount)
         return false;
     const std::size_t k = std::size_t(CurMCUPresetID - 1);
     if (!ReadGroup(group, load.Image.Live, load.Image.Stored[k]))
@@ -254,7 +254,7 @@ bool PresetFileInfo::LoadStoredGroup(const QJsonObject& group, int n, PresetLoad
 {
     if (n == 0)
         return LoadGroup(group, load);
-    if (n < 1 || n > int(StoredProgramCount))
+    if (n < 1 || n > StoredProgramCount)
         return false;
     const std::size_t k = std::size_t(n - 1);
     if (!ReadGroup(group, load.Image.Stored[k], load.Image.Stored[k]))

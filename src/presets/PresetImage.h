@@ -6,11 +6,6 @@
 #include "model/ImageGlobals.h"
 #include "model/ParamImage.h"
 
-#include <cstddef>
-#include <tuple>
-
-constexpr std::size_t StoredProgramCount = std::tuple_size_v<decltype(MCUPresetBlocks)>;
-
 struct PresetImage {
     ProgramBlock Live;                   // CurProgram
     SysData System;                      // CurSysData

@@ -16,7 +16,7 @@ void PresetLoad::CommitToImage() const
         CurSysData = Image.System;
         SentSysData = CurSysData;
     }
-    for (std::size_t k = 0; k < StoredProgramCount; ++k) {
+    for (std::size_t k = 0; k < MCUPresetBlocks.size(); ++k) {
         const ProgramBlock& read = Image.Stored[k];
         ProgramBlock& stored = MCUPresetBlocks[k];
         if (StoredNamesRead[k])

@@ -7,7 +7,7 @@
 #include "controls/myPushButton.h"
 #include "extras/MCUPreset_Load_Save_Dlg.h"
 #include "extras/NewMCUPresetDlg.h"
-#include "extras/FactoryProgramFile.h"
+#include "programs/FactoryProgramFile.h"
 #include "extras/SaveDlg.h"
 #include "link/RequestFlags.h"
 #include "model/ImageGlobals.h"

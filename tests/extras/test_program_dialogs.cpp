@@ -6,9 +6,9 @@
 #include "ProgramDialogFixture.h"
 #include "controls/NumLabel.h"
 #include "controls/SetLanguage.h"
-#include "extras/FactoryProgramFile.h"
+#include "programs/FactoryProgramFile.h"
 #include "extras/MCUPresetDlg.h"
-#include "extras/ProgramSteps.h"
+#include "programs/ProgramSteps.h"
 #include "model/GlobalConfig.h"
 #include "skin/Skin.h"
 #include "support/ProgramImage.h"
@@ -50,6 +50,7 @@ struct ClickExpected {
 struct DeleteExpected {
     QStringList asked;
     int deleted;   // stored program whose name was cleared, 0 none
+    int curPreset;
     QList<int> checked;
 };
 
@@ -59,7 +60,8 @@ struct RestoreExpected {
     QString storedName;
     QString label;
     QString liveName;
-    bool factoryData;   // the mirror holds the factory file's blocks
+    int curPreset;
+    bool factoryData;   // the mirror holds the factory file's channel blocks
 };
 // The skin loaded at a scale for one test, and at 1.0 again after it.
 struct SkinAtScale {
@@ -136,8 +138,10 @@ private slots:
             const QByteArray k = kind == DialogKind::BuiltIn ? "built-in: " : "programs: ";
             QTest::newRow(k + "not connected") << kind << false << ModeLoad << 4 << QString()
                 << ClickExpected{{NotConnected}, 1, 1, 0, none, {}, LiveName, "Live", false};
+            // Only the current copy names the recalled program: item 52 is
+            // written once the recall's hold is over.
             QTest::newRow(k + "recall 2") << kind << true << ModeLoad << 2 << QString()
-                << ClickExpected{none, 2, 2, 2, {"Pending", "Recall"}, {2}, "爵士", "爵士", false};
+                << ClickExpected{none, 2, 1, 2, {"Pending", "Recall"}, {2}, "爵士", "爵士", false};
             QTest::newRow(k + "store as 5") << kind << true << ModeSaveAs << 5 << QStringLiteral("  晚上 Bass ")
                 << ClickExpected{none, 5, 1, 5, {"Pending", "Store"}, {5}, "晚上 Bass", "晚上 Bass", true};
             QTest::newRow(k + "store as 5, entry cancelled") << kind << true << ModeSaveAs << 5 << QString()
@@ -184,14 +188,16 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<DeleteExpected>("expected");
 
-        QTest::newRow("program 4") << true << 0 << 4 << 1 << DeleteExpected{{DeleteQuestion(4)}, 4, {1}};
-        // The current program stays current until the link serves the delete.
-        QTest::newRow("the current program") << true << 0 << 1 << 1 << DeleteExpected{{DeleteQuestion(1)}, 1, {}};
-        QTest::newRow("cancelled") << true << 0 << 4 << 0 << DeleteExpected{{DeleteQuestion(4)}, 0, {1}};
-        QTest::newRow("not connected") << false << 0 << 4 << 1 << DeleteExpected{{DeleteQuestion(4), NoDevice}, 0, {1}};
-        QTest::newRow("background, nothing focused") << true << 0 << 0 << 1 << DeleteExpected{{}, 0, {1}};
+        // Another program's delete leaves the marker alone; the current
+        // program's clears it, so the delete keeps the live program's name.
+        QTest::newRow("program 4") << true << 0 << 4 << 1 << DeleteExpected{{DeleteQuestion(4)}, 4, 1, {1}};
+        QTest::newRow("the current program") << true << 0 << 1 << 1 << DeleteExpected{{DeleteQuestion(1)}, 1, 0, {}};
+        QTest::newRow("cancelled") << true << 0 << 4 << 0 << DeleteExpected{{DeleteQuestion(4)}, 0, 1, {1}};
+        QTest::newRow("not connected") << false << 0 << 4 << 1
+            << DeleteExpected{{DeleteQuestion(4), NoDevice}, 0, 1, {1}};
+        QTest::newRow("background, nothing focused") << true << 0 << 0 << 1 << DeleteExpected{{}, 0, 1, {1}};
         QTest::newRow("background, program 2 focused") << true << 2 << 0 << 1
-            << DeleteExpected{{DeleteQuestion(2)}, 2, {1}};
+            << DeleteExpected{{DeleteQuestion(2)}, 2, 1, {1}};
     }
     void rightClickDeletes()
     {
@@ -216,7 +222,7 @@ private slots:
             f.RightClickBackground();
 
         QCOMPARE(f.asked, expected.asked);
-        QCOMPARE(int(CurSysData.curPresetID()), CurrentAtStart);
+        QCOMPARE(int(CurSysData.curPresetID()), expected.curPreset);
         QCOMPARE(f.Checked(), expected.checked);
         QCOMPARE(SetRequests(), expected.deleted ? QStringList{QStringLiteral("DeleteSlot %1").arg(expected.deleted)}
                                                  : QStringList{});
@@ -237,20 +243,20 @@ private slots:
         QTest::addColumn<RestoreExpected>("expected");
 
         const QStringList restored{"Pending", "Store", "DeleteSlot 6"};
-        // The built-in name goes to the restored stored program only; the live
-        // program keeps its own, or, when it came from the restored one, the
-        // name the delete gives it.
+        // The stored program takes the built-in name, the live program the
+        // factory file's; the marker is cleared only when the restored
+        // program was the current one.
         QTest::newRow("program 6") << true << LanguageChinese << 6 << 1
-            << RestoreExpected{{DeleteQuestion(6)}, restored, "摇滚", "摇滚", LiveName, true};
+            << RestoreExpected{{DeleteQuestion(6)}, restored, "摇滚", "摇滚", "摇滚", 1, true};
         QTest::newRow("program 6 in English") << true << LanguageEnglish << 6 << 1
             << RestoreExpected{{Asked(QStringLiteral("Do you delete the 6preset scene?"), 1, 1, 0)}, restored, "摇滚",
-                               "rock", LiveName, true};
+                               "rock", "摇滚", 1, true};
         QTest::newRow("the current program") << true << LanguageChinese << 1 << 1
-            << RestoreExpected{{DeleteQuestion(1)}, {"Pending", "Store", "DeleteSlot 1"}, "标准", "标准", "", true};
+            << RestoreExpected{{DeleteQuestion(1)}, {"Pending", "Store", "DeleteSlot 1"}, "标准", "标准", "标准", 0, true};
         QTest::newRow("cancelled") << true << LanguageChinese << 6 << 0
-            << RestoreExpected{{DeleteQuestion(6)}, {}, "Night", "Night", LiveName, false};
+            << RestoreExpected{{DeleteQuestion(6)}, {}, "Night", "Night", LiveName, 1, false};
         QTest::newRow("not connected") << false << LanguageChinese << 6 << 1
-            << RestoreExpected{{DeleteQuestion(6), NoDevice}, {}, "Night", "摇滚", LiveName, false};
+            << RestoreExpected{{DeleteQuestion(6), NoDevice}, {}, "Night", "摇滚", LiveName, 1, false};
     }
     void rightClickRestoresTheFactoryProgram()
     {
@@ -274,7 +280,9 @@ private slots:
         QCOMPARE(NameOf(stored), expected.storedName);
         QCOMPARE(f.Label(program)->text(), expected.label);
         QCOMPARE(NameOf(CurProgram), expected.liveName);
-        QVERIFY(SameBytes(stored.music, expected.factoryData ? factory.music : storedBefore.music));
+        QCOMPARE(int(CurSysData.curPresetID()), expected.curPreset);
+        // The store sends no music block: the mirror keeps its own.
+        QVERIFY(SameBytes(stored.music, storedBefore.music));
         QVERIFY(SameBytes(stored.channels, expected.factoryData ? factory.channels : storedBefore.channels));
         QVERIFY(!f.Checked().contains(program));
         if (expected.factoryData) {
@@ -283,31 +291,33 @@ private slots:
         }
     }
 
-    // Whatever lies at the copy's path is replaced by the factory file; where
-    // no copy can be written, nothing is loaded from that path.
-    void restoreReplacesAnEarlierCopy_data()
+    // A copy already in the documents folder is kept and read, as the user
+    // may have changed it; one that cannot be read restores nothing.
+    void restoreKeepsAnEarlierCopy_data()
     {
         QTest::addColumn<QString>("earlier");   // "file of program 2", "garbage" or "folder"
         QTest::addColumn<bool>("restored");
         QTest::newRow("another program's factory file") << QStringLiteral("file of program 2") << true;
-        QTest::newRow("a broken file") << QStringLiteral("garbage") << true;
+        QTest::newRow("a broken file") << QStringLiteral("garbage") << false;
         QTest::newRow("a folder in the way") << QStringLiteral("folder") << false;
     }
-    void restoreReplacesAnEarlierCopy()
+    void restoreKeepsAnEarlierCopy()
     {
         QFETCH(QString, earlier);
         QFETCH(bool, restored);
         constexpr int program = 4;
         const QString path = FactoryProgramCopyPath(program);
         QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QByteArray earlierBytes;
         if (earlier == QLatin1String("folder")) {
             QVERIFY(QDir().mkpath(path));
         } else {
+            earlierBytes = earlier == QLatin1String("garbage") ? QByteArray("not a preset") : ResourceBytes(2);
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(earlier == QLatin1String("garbage") ? QByteArray("not a preset") : ResourceBytes(2));
+            file.write(earlierBytes);
         }
-        const ProgramBlock factory = FactoryProgram(program);
+        const ProgramBlock program2 = FactoryProgram(2);
         const ProgramBlock storedBefore = *StoredProgramMirror(program);
         ProgramDialogFixture f(DialogKind::BuiltIn, ModeLoad);
         QVERIFY(f.Show());
@@ -316,12 +326,13 @@ private slots:
 
         const ProgramBlock& stored = *StoredProgramMirror(program);
         QCOMPARE(NameOf(stored), QStringLiteral("爵士"));
+        if (!earlierBytes.isNull())
+            QCOMPARE(FileBytes(path), earlierBytes);
         if (restored) {
             QCOMPARE(f.asked, QStringList{DeleteQuestion(program)});
             QCOMPARE(SetRequests(), (QStringList{"Pending", "Store", "DeleteSlot 4"}));
-            QCOMPARE(FileBytes(path), ResourceBytes(program));
-            QVERIFY(SameBytes(stored.channels, factory.channels));
-            QCOMPARE(NameOf(CurProgram), LiveName);
+            QVERIFY(SameBytes(stored.channels, program2.channels));
+            QCOMPARE(NameOf(CurProgram), QStringLiteral("低音"));
         } else {
             // The delete still goes out; no store follows.
             QCOMPARE(f.asked, (QStringList{DeleteQuestion(program), RestoreFailed}));
@@ -469,14 +480,17 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("cursorAfter");
+        QTest::addColumn<bool>("told");   // the entry said a character cannot be stored
         const QString full = QStringLiteral("一二三四五六A");
-        QTest::newRow("inside the name") << "Club" << 2 << "xy" << "Clxyub" << 4;
-        QTest::newRow("at the end") << "Club" << 4 << "s" << "Clubs" << 5;
-        QTest::newRow("at the start of a full name") << full << 0 << "B" << "B一二三四五六" << 1;
-        QTest::newRow("at the end of a full name") << full << 7 << "B" << full << 7;
-        QTest::newRow("a Hangul letter") << "Club" << 4 << "한" << "Club" << 4;
-        QTest::newRow("an emoji") << "Club" << 2 << "😀" << "Club" << 2;
-        QTest::newRow("among letters") << "Club" << 4 << "a한b" << "Clubab" << 6;
+        QTest::newRow("inside the name") << "Club" << 2 << "xy" << "Clxyub" << 4 << false;
+        QTest::newRow("at the end") << "Club" << 4 << "s" << "Clubs" << 5 << false;
+        QTest::newRow("at the start of a full name") << full << 0 << "B" << full << 0 << false;
+        QTest::newRow("inside a full name") << full << 3 << "B" << full << 3 << false;
+        QTest::newRow("a word with room for two letters") << "一二三四五A" << 0 << "xyz" << "xy一二三四五A" << 2 << false;
+        QTest::newRow("at the end of a full name") << full << 7 << "B" << full << 7 << false;
+        QTest::newRow("a Hangul letter") << "Club" << 4 << "한" << "Club" << 4 << true;
+        QTest::newRow("an emoji") << "Club" << 2 << "😀" << "Club" << 2 << true;
+        QTest::newRow("among letters") << "Club" << 4 << "a한b" << "Clubab" << 6 << true;
     }
     void nameEntryTyping()
     {
@@ -485,6 +499,12 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         QFETCH(int, cursorAfter);
+        QFETCH(bool, told);
+        QStringList asked;
+        SetMsgBoxAnswerer([&asked](const QString& text, int icon, int buttons, int autoCloseMs) {
+            asked << Asked(text, icon, buttons, autoCloseMs);
+            return 1;
+        });
         SetFixedText(StoredProgramMirror(2)->name(), ProgramHead::NameTextWidth, start);
         SaveDlg entry;
         entry.setPresetIndex(2);
@@ -496,8 +516,11 @@ private slots:
             QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(&codePoint, 1));
             QCoreApplication::sendEvent(edit, &press);
         }
+        SetMsgBoxAnswerer({});
         QCOMPARE(edit->text(), shown);
         QCOMPARE(edit->cursorPosition(), cursorAfter);
+        const QString unstorable = Asked(QStringLiteral("名称中有设备无法保存的字符！"), 1, 0, 2200);
+        QCOMPARE(asked, told ? QStringList{unstorable} : QStringList{});
     }
 
     // A stored name whose bytes are no GBK text (a lead byte followed by a

@@ -51,10 +51,11 @@ private slots:
         QTest::addColumn<bool>("inOrder");   // false: the delete and the store may come either way round
         QTest::addColumn<QString>("storedName");
 
-        // Both system copies name the recalled program: no write of item 52.
+        // The recalled program becomes the current one at the processor once
+        // the recall's hold is over.
         QTest::newRow("recall 2") << DialogKind::Programs << Action::Recall << 2
             << QStringList{SystemWrite(SysId::Output)} + ChannelReads(2) +
-                   QStringList{NameWrite(0), SystemWrite(SysId::Output)}
+                   QStringList{NameWrite(0), SystemWrite(SysId::Output), SystemWrite(SysId::CurPreset)}
             << true << QString();
         QTest::newRow("store as 5") << DialogKind::BuiltIn << Action::StoreAs << 5
             << QStringList{NameWrite(5), NameWrite(0)} + ChannelWrites(5) + QStringList{SystemWrite(SysId::CurPreset)}
@@ -76,7 +77,6 @@ private slots:
         ProgramDialogFixture f(kind, action == Action::StoreAs ? ModeSaveAs : ModeLoad);
         QVERIFY(f.Show());
         const QByteArray nameBefore = fixture_.ProcessorName(program);
-        const QByteArray liveNameBefore = fixture_.ProcessorName(0);
 
         switch (action) {
         case Action::Recall: f.Click(program); break;
@@ -118,7 +118,8 @@ private slots:
         case Action::Restore:
             QCOMPARE(program, 4);
             QCOMPARE(fixture_.ProcessorName(program), StoredName(storedName));
-            QCOMPARE(fixture_.ProcessorName(0), liveNameBefore);
+            // The live program takes the factory file's name.
+            QCOMPARE(fixture_.ProcessorName(0), StoredName(NameOf(factory4_)));
             for (int c = 0; c < 6; ++c)
                 QCOMPARE(fixture_.ProcessorChannel(program, c), ChannelBytes(factory4_, c));
             break;

@@ -8,6 +8,7 @@
 #include "support/DetectorFrames.h"
 #include "support/FrameBytes.h"
 #include "support/TestMain.h"
+#include "support/WindowInput.h"
 
 #include "presets/PresetTestSupport.h"
 
@@ -138,6 +139,7 @@ struct NameCase {
     const char* name;
     QString fileName;
     QString liveName;
+    bool told = false;   // the window said characters were left out
 };
 
 const NameCase NameCases[] = {
@@ -147,7 +149,33 @@ const NameCase NameCases[] = {
     {"seven letters, no extension", QStringLiteral("abcdefg"), QStringLiteral("abcdefg")},
     {"only the extension", QStringLiteral(".vxis"), QString()},
     {"twenty Chinese characters cut to 13 bytes", LongChineseName + QStringLiteral(".vxis"), LongChineseName.left(6)},
+    {"Hangul left out", QStringLiteral("Car한국Road.vxis"), QStringLiteral("CarRoad"), true},
+    {"an emoji left out", QStringLiteral("Bass😀.vxis"), QStringLiteral("Bass"), true},
 };
+const QString LeftOut = QStringLiteral("名称中有设备无法保存的字符！|1|0|2200");
+const QString SaveAllCut = QStringLiteral("USB连接已断开，整机场景文件未写入！|6|0|2200");
+
+// The message box showing, whatever its title; null when none shows.
+QMsgBox* ShownMsgBox()
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMsgBox*>(top);
+        if (box && box->isVisible())
+            return box;
+    }
+    return nullptr;
+}
+
+// The payload of the name write for a program among the frames.
+QByteArray NameWritten(const QList<QByteArray>& frames, int program)
+{
+    for (const QByteArray& f : frames) {
+        if (Byte(f[Frame::CommandOffset]) == Frame::CmdWrite && Byte(f[Frame::TypeOffset]) == Frame::TypeSystem
+            && Byte(f[Frame::IdOffset]) == SysId::Name && Byte(f[Frame::ProgramOffset]) == program)
+            return f.mid(Frame::PayloadOffset, ProgramHead::NameFieldSize);
+    }
+    return {};
+}
 
 struct RefusedCase {
     const char* name;
@@ -266,6 +294,84 @@ private slots:
         QVERIFY2(fx.messages.isEmpty(), qPrintable(fx.Shown()));
     }
 
+    // A file may carry names of 15 bytes; the processor is sent 13, cut as
+    // the name entry cuts them, never inside a character.
+    void completeFileNamesAreSentCutTo13Bytes()
+    {
+        SimBusDevice device(NamedSim("files-long-names"));
+        WindowFixture fx;
+        const QString path = files_.filePath(QStringLiteral("Long Names.vxia"));
+        MakeFileImage();
+        const QByteArray letters("ABCDEFGHIJKLMNO");
+        const QByteArray chinese = QStringToGBK(QStringLiteral("一二三四五六七"));
+        std::memcpy(MCUPresetBlocks[1].name(), letters.constData(), std::size_t(letters.size()));
+        std::memcpy(MCUPresetBlocks[2].name(), chinese.constData(), std::size_t(chinese.size()));
+        QVERIFY(WriteFile(path, false));
+        ResetHostState();
+        QVERIFY(fx.OpenConnected(device));
+        Ormix* w = fx.window.get();
+        QVERIFY(Settled(device));
+        ForgetReceivedFrames(device);
+
+        Choose(w, OpenAll, path);
+        QVERIFY(Downloaded(w, device));
+        const QList<QByteArray> frames = ReceivedRequests(device);
+        QCOMPARE(NameWritten(frames, 2), letters.left(13) + QByteArray(3, '\0'));
+        QCOMPARE(NameWritten(frames, 3), chinese.left(12) + QByteArray(4, '\0'));
+        QCOMPARE(ProcessorName(device, 2), QStringLiteral("ABCDEFGHIJKLM"));
+        QCOMPARE(ProcessorName(device, 3), QStringLiteral("一二三四五六"));
+    }
+
+    // The result of a complete save shows in a box that runs no loop of its
+    // own: while it shows, the window still closes on request.
+    void completeSaveResultLeavesTheWindowClosable()
+    {
+        SimBusDevice device(NamedSim("files-save-box"));
+        WindowFixture fx;
+        QVERIFY(fx.OpenConnected(device));
+        Ormix* w = fx.window.get();
+        QVERIFY(Settled(device));
+        SetMsgBoxAnswerer({});
+        const QString path = files_.filePath(QStringLiteral("Boxed Car.vxia"));
+
+        Choose(w, SaveAll, path);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path) && ShownMsgBox(), LinkWaitMs);
+        QCOMPARE(ShownMsgBox()->findChild<QLabel*>(QStringLiteral("QMSG_content"))->text(),
+                 QStringLiteral("保存整机场景成功！"));
+        // Held open while the window is asked to close.
+        ShownMsgBox()->findChild<QTimer*>()->stop();
+        QVERIFY(EndsTheLoopOnRequest(w, CloseFromTheWindowManager));
+    }
+
+    // An unplug during the read of a complete save: the window says the file
+    // was not written, and the next connection writes none either.
+    void completeSaveCutByAnUnplugWritesNoFile()
+    {
+        SimBusDevice device(NamedSim("files-save-cut"));
+        WindowFixture fx;
+        QVERIFY(fx.OpenConnected(device));
+        Ormix* w = fx.window.get();
+        QVERIFY(Settled(device));
+        SimFaults slow;
+        slow.delayMs = 100;
+        SetFaults(device, slow);
+        ForgetReceivedFrames(device);
+        const QString path = files_.filePath(QStringLiteral("Cut Car.vxia"));
+
+        Choose(w, SaveAll, path);
+        QTRY_VERIFY_WITH_TIMEOUT(!ReceivedRequests(device).isEmpty(), LinkWaitMs);
+        device.Unplug();
+        QVERIFY(fx.LinkGone());
+        QCOMPARE(fx.messages, QStringList{SaveAllCut});
+
+        SetFaults(device, {});
+        QVERIFY(device.Plug());
+        QVERIFY(fx.Connected(2));
+        QVERIFY(Settled(device));
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(fx.messages, QStringList{SaveAllCut});
+    }
+
     // On a busy machine the reply to a status poll sent before the download
     // can come more than a second after the load. It shows the processor's
     // old master volume, which must not take back the loaded one.
@@ -362,12 +468,14 @@ private slots:
         const QString path = files_.filePath(c.fileName);
         QVERIFY(WriteFile(path, true));
         ForgetReceivedFrames(*device_);
+        connected_->messages.clear();
 
         Choose(w, OpenSingle, path);
         QVERIFY(Downloaded(w, *device_));
         QCOMPARE(LiveName(), c.liveName);
         QCOMPARE(ProcessorName(*device_, LiveProgram), c.liveName);
         QVERIFY(QStringToGBK(c.liveName).size() <= ProgramHead::NameBytesStored);
+        QCOMPARE(connected_->messages, c.told ? QStringList{LeftOut} : QStringList{});
     }
 
     // Nothing of the image changes, the panels still show it, the processor

@@ -140,6 +140,30 @@ private slots:
         QCOMPARE(CutGBKText(text, n), cut);
     }
 
+    // A field's text cut in place; the bytes of a 16-byte name field in hex.
+    void cutFixedText_data()
+    {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QByteArray>("cut");
+        // "一二三四五六" is d2bb b6fe c8fd cbc4 cee5 c1f9 in GBK.
+        const QByteArray six = "d2bbb6fec8fdcbc4cee5c1f9";
+        QTest::newRow("13 bytes kept, bytes after the zero too") << six + "41" "00" "7777" << six + "41" "00" "7777";
+        QTest::newRow("15 letters cut to 13") << QByteArray("414243444546474849" "4a4b4c4d4e4f" "00")
+                                              << QByteArray("414243444546474849" "4a4b4c4d" "000000");
+        QTest::newRow("a character across the cut") << six + "41" "d2bb" "00" << six + "41" "000000";
+        QTest::newRow("14 bytes, a character at the cut") << six + "d2bb" "0000" << six + "00000000";
+        QTest::newRow("no zero at all") << six + "d2bbb6fe" << six + "00000000";
+    }
+    void cutFixedText()
+    {
+        QFETCH(QByteArray, field);
+        QFETCH(QByteArray, cut);
+        QByteArray bytes = QByteArray::fromHex(field);
+        QCOMPARE(bytes.size(), ProgramHead::NameFieldSize);
+        CutFixedText(reinterpret_cast<Byte*>(bytes.data()), bytes.size(), ProgramHead::NameBytesStored);
+        QCOMPARE(bytes.toHex(), cut);
+    }
+
     void hasGBKForm_data()
     {
         QTest::addColumn<QString>("text");

@@ -106,7 +106,7 @@ inline QStringList FullReadDescribed()
     QStringList reads;
     for (int id : systemIds)
         reads << QStringLiteral("R t9 id%1 item0 p0 n8").arg(id);
-    for (int program = Frame::LiveProgram; program <= Frame::StoredProgramCount; ++program)
+    for (int program = Frame::LiveProgram; program <= StoredProgramCount; ++program)
         reads << QStringLiteral("R t9 id%1 item0 p%2 n8").arg(SysId::Name).arg(program);
     for (int channel = 0; channel < OutChannelMax; ++channel)
         reads << QStringLiteral("R t4 id%1 item%2 p0 n8").arg(channel).arg(Frame::ItemWholeBlock);

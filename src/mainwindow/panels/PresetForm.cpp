@@ -4,29 +4,21 @@
 
 #include "controls/QMsgBox.h"
 #include "controls/ShowMsgBox.h"
-#include "link/RequestFlags.h"
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
 #include "model/ImageLock.h"
 #include "model/TextHelpers.h"
+#include "programs/ProgramSteps.h"
 
 #include <QMouseEvent>
 #include <QPushButton>
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
-constexpr int StoredProgramCount = 6;
 constexpr int NoticeCloseMs = 2200;
 constexpr int NoAutoClose = 0;
 constexpr int Confirmed = 1;
-constexpr Byte NoStoredProgram = 0;
-
-void CopyName(Byte* to, const Byte* from)
-{
-    std::memcpy(to, from, ProgramHead::NameFieldSize);
-}
 }
 
 PresetForm::PresetForm(QWidget* parent)
@@ -81,76 +73,48 @@ void PresetForm::OnClickPresetBtn()
 
 void PresetForm::LoadPresetSlot(int index)
 {
-    const ProgramBlock* stored = StoredProgramMirror(index + 1);
-    if (!stored)
+    const int program = index + 1;
+    if (!StoredProgramMirror(program))
         return;
-    int current = 0;
-    {
-        // The gate first, then the image the recall reads, then the recall itself.
-        ImageLock lock;
-        if (UsbLinked)
-            RequestFlags.Pending = 1;
-        CopyName(CurProgram.name(), stored->name());
-        CurMCUPresetID = index + 1;
-        if (!UsbLinked)
-            return;
-        RequestFlags.Recall = 1;
-        current = CurSysData.curPresetID();
-    }
-    UpdatePresetButtons(current - 1);
+    RecallStoredProgram(program);
+    if (!UsbLinked)
+        return;
+    UpdatePresetButtons(index);
     emit resetLinkButtons();
 }
 
 void PresetForm::SavePresetSlot(int program)
 {
-    ProgramBlock* stored = StoredProgramMirror(program);
-    if (!stored)
+    if (!StoredProgramMirror(program))
         return;
     const QString question = tr("是否保存音效到第") + QString::number(program) + tr("组");
     if (ShowMsgBox(question, MsgBoxIconInfo, MsgBoxYesNo, NoAutoClose) != Confirmed)
         return;
-    int current = 0;
-    {
-        ImageLock lock;
-        if (UsbLinked)
-            RequestFlags.Pending = 1;
-        // The live and the stored program are both named with the program number.
-        SetFixedText(PresetNameBuf.data(), ProgramHead::NameTextWidth, QString::number(program));
-        CopyName(CurProgram.name(), PresetNameBuf.data());
-        CopyName(stored->name(), PresetNameBuf.data());
-        CurMCUPresetID = program;
-        if (!UsbLinked)
-            return;
-        // What the processor holds, not edits still waiting to be sent.
-        stored->music = SentProgram.music;
-        stored->channels = SentProgram.channels;
-        RequestFlags.Store = 1;
-        current = CurSysData.curPresetID();
-    }
-    UpdatePresetButtons(current - 1);
+    // The live and the stored program are both named with the program number.
+    SetFixedText(PresetNameBuf.data(), ProgramHead::NameTextWidth, QString::number(program));
+    StoreLiveProgramAs(program);
+    if (UsbLinked)
+        UpdatePresetButtons(program - 1);
 }
 
 void PresetForm::DeletePresetSlot(int program)
 {
-    ProgramBlock* stored = StoredProgramMirror(program);
-    if (!stored)
+    if (!StoredProgramMirror(program))
         return;
     const QString question = tr("是否删除第") + QString::number(program) + tr("组预置场景？");
     if (ShowMsgBox(question, MsgBoxIconWarning, MsgBoxYesCancel, NoAutoClose) != Confirmed)
         return;
-    if (!UsbLinked) {
+    if (!DeleteStoredProgram(program)) {
         ShowMsgBox(tr("未找到设备！"), MsgBoxIconWarning, MsgBoxYes, NoticeCloseMs);
         return;
     }
+    PresetButtons[program - 1]->setText(QString::number(program));
+    int current = 0;
     {
         ImageLock lock;
-        std::memset(stored->name(), 0, ProgramHead::NameFieldSize);
-        // Already 0 when the delete is served, so the live program keeps its name.
-        CurSysData.setCurPresetID(NoStoredProgram);
-        RequestFlags.DeleteSlot = program;
+        current = CurSysData.curPresetID();
     }
-    PresetButtons[program - 1]->setText(QString::number(program));
-    UpdatePresetButtons(-1);
+    UpdatePresetButtons(current - 1);
 }
 
 void PresetForm::on_QRBtn_Read_clicked()

@@ -128,12 +128,9 @@ private slots:
         QCOMPARE(NameOf(CurProgram), expected.liveName);
         const ProgramBlock& stored = *StoredProgramMirror(program);
         QCOMPARE(NameOf(stored), expected.storedName);
-        if (expected.storedFromSent) {
-            QVERIFY(SameBytes(stored.music, SentProgram.music));
-            QVERIFY(SameBytes(stored.channels, SentProgram.channels));
-        } else {
-            QVERIFY(SameBytes(stored.channels, storedBefore.channels));
-        }
+        // The store sends the channel blocks alone: the mirror keeps its music.
+        QVERIFY(SameBytes(stored.music, storedBefore.music));
+        QVERIFY(SameBytes(stored.channels, expected.storedFromSent ? SentProgram.channels : storedBefore.channels));
         QCOMPARE(linksReset.count(), expected.linksReset);
     }
 
@@ -145,14 +142,18 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<DeleteExpected>("expected");
 
+        // Another program's delete leaves the live program's marker alone;
+        // the live program's own delete clears it.
         QTest::newRow("program 3 while 1 is current") << true << 0 << 3 << 1
-            << DeleteExpected{{DeleteQuestion(3)}, 3, 0, {}};
+            << DeleteExpected{{DeleteQuestion(3)}, 3, 1, {1}};
+        QTest::newRow("the current program 1") << true << 0 << 1 << 1
+            << DeleteExpected{{DeleteQuestion(1)}, 1, 0, {}};
         QTest::newRow("cancelled") << true << 0 << 3 << 0 << DeleteExpected{{DeleteQuestion(3)}, 0, 1, {1}};
         QTest::newRow("not connected") << false << 0 << 3 << 1
             << DeleteExpected{{DeleteQuestion(3), NoDevice}, 0, 1, {1}};
         QTest::newRow("background, nothing focused") << true << 0 << 0 << 1 << DeleteExpected{{}, 0, 1, {1}};
         QTest::newRow("background, program 2 focused") << true << 2 << 0 << 1
-            << DeleteExpected{{DeleteQuestion(2)}, 2, 0, {}};
+            << DeleteExpected{{DeleteQuestion(2)}, 2, 1, {1}};
     }
     void rightClickDeletes()
     {

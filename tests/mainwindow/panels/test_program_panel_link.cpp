@@ -39,7 +39,9 @@ private slots:
                    QStringList{NameWrite(0), SystemWrite(SysId::Output), SystemWrite(SysId::CurPreset)};
         QTest::newRow("store 5") << Action::Store << 5
             << QStringList{NameWrite(5), NameWrite(0)} + ChannelWrites(5) + QStringList{SystemWrite(SysId::CurPreset)};
-        QTest::newRow("delete 3") << Action::Delete << 3 << QStringList{NameWrite(3), SystemWrite(SysId::CurPreset)};
+        // The live program's own: its marker goes, its name stays.
+        QTest::newRow("delete 1") << Action::Delete << CurrentAtStart
+            << QStringList{NameWrite(CurrentAtStart), SystemWrite(SysId::CurPreset)};
     }
     void actionGivesTheJobFrames()
     {

@@ -1,4 +1,4 @@
-#include "extras/FactoryProgramFile.h"
+#include "programs/FactoryProgramFile.h"
 
 #include "model/FileReplace.h"
 
@@ -27,8 +27,11 @@ QString FactoryProgramCopyPath(int n)
     return documents + QStringLiteral("/TJ_Default_MCU_Data_%1.Q7ZN_SINGLE").arg(n);
 }
 
-bool WriteFactoryProgramCopy(int n, const QString& path)
+bool ProvideFactoryProgramCopy(int n)
 {
+    const QString path = FactoryProgramCopyPath(n);
+    if (QFileInfo(path).isFile())
+        return true;
     QFile factory(FactoryProgramResource(n));
     if (!factory.open(QIODevice::ReadOnly))
         return false;
