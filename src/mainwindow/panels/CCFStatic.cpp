@@ -78,9 +78,10 @@ QPen Pen(const QColor& color, int width = 1)
 CCFStatic::CCFStatic(QWidget* parent)
     : QLabel(parent)
     , CurFilter(new EQFilter(this))
-    , OtherFilter(new EQFilter(this))
     , Marker(new Circlewidget(this))
 {
+    for (EQFilter*& filter : FurtherFilters)
+        filter = new EQFilter(this);
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
     ViewFont.setFamily(QStringLiteral("Arial"));
@@ -392,9 +393,10 @@ void CCFStatic::DrawFurtherCurves(QPainter& painter, bool partners)
     for (int i = 0; i < OutChannelMax; ++i) {
         if (!CurveShowFlags[std::size_t(i)] || i == ViewChannel || IsLinkPartner(i) != partners)
             continue;
-        OtherFilter->InitFilter(PlotRect, i, ViewKind);
+        EQFilter& filter = *FurtherFilters[std::size_t(i)];
+        filter.InitFilter(PlotRect, i, ViewKind);
         painter.setPen(Pen(ChannelColors[std::size_t(i)], CurveWidth));
-        StrokeCurve(painter, CurveToSplinePath(OtherFilter->CurvePoints, SplineTension, SplineSegments), ClipRect);
+        StrokeCurve(painter, CurveToSplinePath(filter.CurvePoints, SplineTension, SplineSegments), ClipRect);
     }
 }
 

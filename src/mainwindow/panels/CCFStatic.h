@@ -106,7 +106,9 @@ private:
     std::array<int, GridLineCount> GridFreqs{};
     std::array<int, GridLineCount> GridX{};
     EQFilter* CurFilter;
-    EQFilter* OtherFilter;
+    // One filter for each further channel: each keeps its bands' dB, so a
+    // drag computes a linked partner's changed band alone.
+    std::array<EQFilter*, OutChannelMax> FurtherFilters;
     Circlewidget* Marker;
     QRect PlotRect;
     QRect ClipRect;
