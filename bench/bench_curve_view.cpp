@@ -2,8 +2,9 @@
 // all six outputs shown: the median repaint, the median drag step (the band
 // drag's move handling and the repaint it causes, done at once), alone and
 // with the dragged output linked to another, and the median response
-// computation of one channel. Run it on a display (xvfb-run -a); prints its
-// figures; not a test.
+// computation of one channel with every band changed and with one band
+// changed, as a drag changes it. Run it on a display (xvfb-run -a); prints
+// its figures; not a test.
 
 #include "eqmath/EQFilter.h"
 #include "mainwindow/panels/CCFStatic.h"
@@ -18,6 +19,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <vector>
 
@@ -135,13 +137,22 @@ int main(int argc, char** argv)
     LinkGroupID[LinkedPartner] = LinkGroupID[Channel];
     const double linkedDragMs = dragMedianMs();
 
+    // The filter computes only the bands whose values changed: each run
+    // moves the gain of every band, or of the dragged one, by a step.
     EQFilter filter;
     filter.InitFilter(view.PlotArea(), Channel, KindOutput);
-    const double calcMs = MedianMs([&](int i) {
-        if (i % OutChannelMax == 0)
-            filter.InitFilter(view.PlotArea(), i / OutChannelMax % OutChannelMax, KindOutput);
-        filter.CalcCurve();
-    });
+    const auto calcMs = [&](int firstBand, int lastBand) {
+        const std::array<int, EQFilter::MaxBands> gains = filter.BandGain;
+        const double ms = MedianMs([&](int i) {
+            for (int b = firstBand; b <= lastBand; ++b)
+                filter.BandGain[std::size_t(b)] = gains[std::size_t(b)] + i % 2;
+            filter.CalcCurve();
+        });
+        filter.BandGain = gains;
+        return ms;
+    };
+    const double everyBandMs = calcMs(0, filter.BandCount - 1);
+    const double oneBandMs = calcMs(DraggedBand, DraggedBand);
 
     std::printf("curve view 1162 x 229, six curves shown (medians of %d runs)\n", TimedRuns);
     std::printf("  repaint:                            %.3f ms\n", repaintMs);
@@ -150,6 +161,7 @@ int main(int argc, char** argv)
                 dragMs < TargetDragStepMs ? "met" : "missed");
     std::printf("  drag step, linked partner shown:    %.3f ms (target below %.1f ms: %s)\n", linkedDragMs,
                 TargetDragStepMs, linkedDragMs < TargetDragStepMs ? "met" : "missed");
-    std::printf("  CalcCurve of a channel:             %.1f us\n", calcMs * 1000.0);
+    std::printf("  CalcCurve of a channel, every band: %.1f us\n", everyBandMs * 1000.0);
+    std::printf("  CalcCurve of a channel, one band:   %.1f us\n", oneBandMs * 1000.0);
     return 0;
 }

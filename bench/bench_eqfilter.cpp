@@ -1,7 +1,9 @@
 // EQFilter::CalcCurve of one output channel (4 + 4 + 31 sections at 241
 // points), which takes the cosine and sine of each grid angle from one table,
-// against the same computation with a sine and a cosine per section and point.
-// Prints both medians in microseconds per channel and their ratio; not a test.
+// against the same computation with a sine and a cosine per section and point,
+// every section changed before each run; and CalcCurve after one band's
+// change, which computes that band alone. Prints the medians in microseconds
+// per channel and the first two's ratio; not a test.
 
 #include "eqmath/EQFilter.h"
 #include "eqmath/FilterSections.h"
@@ -12,6 +14,7 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -20,6 +23,7 @@ namespace {
 constexpr int WarmUpRuns = 200;
 constexpr int TimedRuns = 2000;
 constexpr int Channel = 0;
+constexpr std::size_t OneBand = 8;
 const QRect Plot(30, 10, 900, 240);
 constexpr double TargetMicroseconds = 50;
 constexpr double TargetRatio = 3;
@@ -136,8 +140,33 @@ int main()
     filter.InitFilter(Plot, Channel, KindOutput);
     Curve perSection;
 
-    const double table = MedianMicroseconds([&] { filter.CalcCurve(); });
-    const double direct = MedianMicroseconds([&] { PerSectionCurve(filter, perSection); });
+    // Each run moves every band's gain and both crossover frequencies by a
+    // step, so that the filter computes every section anew.
+    const std::array<int, EQFilter::MaxBands> gains = filter.BandGain;
+    const int hpFreq = filter.HPFreq;
+    const int lpFreq = filter.LPFreq;
+    int run = 0;
+    const auto changeEverySection = [&] {
+        const int step = ++run % 2;
+        for (std::size_t b = 0; b < gains.size(); ++b)
+            filter.BandGain[b] = gains[b] + step;
+        filter.HPFreq = hpFreq + step;
+        filter.LPFreq = lpFreq + step;
+    };
+    const double table = MedianMicroseconds([&] {
+        changeEverySection();
+        filter.CalcCurve();
+    });
+    const double direct = MedianMicroseconds([&] {
+        changeEverySection();
+        PerSectionCurve(filter, perSection);
+    });
+    const double oneBand = MedianMicroseconds([&] {
+        filter.BandGain[OneBand] = gains[OneBand] + ++run % 2;
+        filter.CalcCurve();
+    });
+    filter.CalcCurve();
+    PerSectionCurve(filter, perSection);
 
     double largestDifference = 0;
     for (std::size_t j = 0; j < filter.SumDB.size(); ++j)
@@ -149,6 +178,7 @@ int main()
                 TargetMicroseconds);
     std::printf("  %-44s %8.2f us per channel\n", "sine and cosine per section and point", direct);
     std::printf("  %-44s %8.2f x (target >= %.0f x)\n", "ratio", direct / table, TargetRatio);
+    std::printf("  %-44s %8.2f us per channel\n", "one band changed (EQFilter::CalcCurve)", oneBand);
     std::printf("  %-44s %8.3g dB\n", "largest difference of the summed response", largestDifference);
     return 0;
 }

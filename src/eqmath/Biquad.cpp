@@ -37,7 +37,7 @@ double GridAngle(int j)
     return FreqGrid[std::size_t(j)] * AngleTwoPi / SampleRateHz;
 }
 
-void SectionsDB(const Biquad* sections, int count, GridDB& db, GridDB* total)
+void SectionsDB(const Biquad* sections, int count, GridDB& db)
 {
     const AngleTable& angle = Angles();
     PaddedGrid power;
@@ -66,13 +66,9 @@ void SectionsDB(const Biquad* sections, int count, GridDB& db, GridDB* total)
         }
     }
     if (flat) {
-        db.fill(0.0);   // adds nothing to the total
+        db.fill(0.0);
         return;
     }
-    // The total is added in the same pass: that loop waits for the logarithm anyway.
-    for (std::size_t j = 0; j < db.size(); ++j) {
+    for (std::size_t j = 0; j < db.size(); ++j)
         db[j] = PowerToDB(power[j]);
-        if (total)
-            (*total)[j] += db[j];
-    }
 }

@@ -34,7 +34,6 @@ inline double PowerToDB(double power)
     return DBPerLnPower * std::log(power);
 }
 
-// The summed dB of the sections at every grid point into db, and added to
-// *total when that is given. The cosine and sine of each grid angle come from
-// one table, built on first use.
-void SectionsDB(const Biquad* sections, int count, GridDB& db, GridDB* total = nullptr);
+// The summed dB of the sections at every grid point into db. The cosine and
+// sine of each grid angle come from one table, built on first use.
+void SectionsDB(const Biquad* sections, int count, GridDB& db);

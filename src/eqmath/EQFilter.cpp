@@ -79,9 +79,19 @@ void EQFilter::InitFilter(QRect plotRect, int channel, int kind)
     ZeroLineY = DBToPosY(0, PlotH) + PlotTop;
     FillPolygon.front() = QPointF(PlotLeft, ZeroLineY);
     FillPolygon.back() = QPointF(PlotW + PlotLeft, ZeroLineY);
-    for (int j = 0; j < FreqGridSize; ++j)
-        FillPolygon[std::size_t(1 + j)].setX(FreqToPosX(FreqGrid[std::size_t(j)], PlotW) + PlotLeft);
+    CalcGridX();
     UpdateFilter();
+}
+
+void EQFilter::CalcGridX()
+{
+    if (GridXWidth == PlotW)
+        return;
+    GridXWidth = PlotW;
+    for (std::size_t j = 0; j < CurveX.size(); ++j) {
+        CurveX[j] = FreqToPosXF(FreqGrid[j], PlotW) + PlotLeft;
+        FillPolygon[1 + j].setX(FreqToPosX(FreqGrid[j], PlotW) + PlotLeft);
+    }
 }
 
 void EQFilter::UpdateFilter()
@@ -113,42 +123,72 @@ void EQFilter::LoadFilterData()
     LPSlope = hlp.lpSlope();
 }
 
+std::array<EQFilter::SectionKey, EQFilter::MaxBands> EQFilter::MakeNoKeys()
+{
+    std::array<SectionKey, MaxBands> keys;
+    keys.fill(NoKey);
+    return keys;
+}
+
+EQFilter::SectionKey EQFilter::BandKey(int band) const
+{
+    const std::size_t i = std::size_t(band);
+    return {BandFreq[i], BandGain[i], BandBWIndex[i]};
+}
+
+EQFilter::SectionKey EQFilter::HighPassKey() const
+{
+    return {HPFreq, HPType, HPSlope};
+}
+
+EQFilter::SectionKey EQFilter::LowPassKey() const
+{
+    return {LPFreq, LPType, LPSlope};
+}
+
 void EQFilter::CalcHighPass()
 {
     const CrossoverSections sections = HighPassSections(HPFreq, HPType, HPSlope);
     SectionsDB(sections.data(), int(sections.size()), HPDB);
+    HPDBKey = HighPassKey();
 }
 
 void EQFilter::CalcLowPass()
 {
     const CrossoverSections sections = LowPassSections(LPFreq, LPType, LPSlope);
     SectionsDB(sections.data(), int(sections.size()), LPDB);
+    LPDBKey = LowPassKey();
 }
 
 void EQFilter::CalcPeakEQ(int band)
 {
-    CalcPeakEQ(band, nullptr);
-}
-
-void EQFilter::CalcPeakEQ(int band, GridDB* total)
-{
     const std::size_t i = std::size_t(band);
     const Biquad section = PeakingSection(BandFreq[i], BandGain[i], BandBWIndex[i]);
-    SectionsDB(&section, 1, BandDB[i], total);
+    SectionsDB(&section, 1, BandDB[i]);
+    BandDBKeys[i] = BandKey(band);
 }
 
 void EQFilter::CalcCurve()
 {
     CurvePoints.clear();
-    CalcHighPass();
-    CalcLowPass();
-    // Every band enters the sum, also those the view does not show.
+    if (HPDBKey != HighPassKey())
+        CalcHighPass();
+    if (LPDBKey != LowPassKey())
+        CalcLowPass();
+    // Every band enters the sum, also those the view does not show, in band
+    // order: the sum is the same to the last bit however many were computed.
     SumDB.fill(0.0);
-    for (int i = 0; i < BandCount; ++i)
-        CalcPeakEQ(i, &SumDB);
+    for (int i = 0; i < BandCount; ++i) {
+        const std::size_t b = std::size_t(i);
+        if (BandDBKeys[b] != BandKey(i))
+            CalcPeakEQ(i);
+        const GridDB& db = BandDB[b];
+        for (std::size_t j = 0; j < SumDB.size(); ++j)
+            SumDB[j] += db[j];
+    }
+    CalcGridX();
     for (std::size_t j = 0; j < SumDB.size(); ++j) {
         SumDB[j] = SumDB[j] + HPDB[j] + LPDB[j];
-        CurveX[j] = FreqToPosXF(FreqGrid[j], PlotW) + PlotLeft;
         CurveY[j] = DBToPosYF(SumDB[j], PlotH) + PlotTop;
         // A section of zero magnitude gives -inf dB.
         if (IsNaNValue(CurveY[j]) || IsInfValue(CurveY[j]))

@@ -40,6 +40,8 @@ public:
     void CalcHighPass();
     void CalcLowPass();
     void CalcPeakEQ(int band);
+    // Computes anew only the bands and crossover filters whose values changed
+    // since their dB were last computed: a drag changes one band of 33.
     void CalcCurve();
     void CalcBandRect(int band);
     void CalcQHandleRect(int band);
@@ -100,12 +102,26 @@ public:
     QString OffText;
 
 private:
-    // Also adds the band's dB to *total when that is given.
-    void CalcPeakEQ(int band, GridDB* total);
+    // The values a band's or a crossover filter's dB were computed from.
+    using SectionKey = std::array<int, 3>;
+    static constexpr SectionKey NoKey{-1, -1, -1};
+
+    SectionKey BandKey(int band) const;
+    SectionKey HighPassKey() const;
+    SectionKey LowPassKey() const;
+    // The curve's x and the fill's x follow the plot's width only.
+    void CalcGridX();
     bool IsMusic() const;
     // The filter's band or crossover item in a copy of the image: the music
     // block's, or that of output `channel`.
     EQBand& BandIn(ProgramBlock& program, int channel, int band) const;
     const HLPItem& HLPIn(const ProgramBlock& program, int channel) const;
     HLPItem& HLPIn(ProgramBlock& program, int channel) const;
+
+    std::array<SectionKey, MaxBands> BandDBKeys = MakeNoKeys();
+    SectionKey HPDBKey = NoKey;
+    SectionKey LPDBKey = NoKey;
+    int GridXWidth = -1;
+
+    static std::array<SectionKey, MaxBands> MakeNoKeys();
 };

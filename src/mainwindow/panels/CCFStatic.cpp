@@ -38,6 +38,8 @@ constexpr int CurveWidth = 2;
 constexpr double FillOpacity = 0.3;
 // The marker is this much larger than the point on every side.
 constexpr int MarkerMargin = 12;
+// A handle's disc stays within a pixel of its point's square.
+constexpr int DiscBoundsMargin = 1;
 
 const QColor GridColor(QStringLiteral("#8b8b8b"));
 const QColor LabelColor(QStringLiteral("#c3c3c3"));
@@ -78,9 +80,10 @@ QPen Pen(const QColor& color, int width = 1)
 CCFStatic::CCFStatic(QWidget* parent)
     : QLabel(parent)
     , CurFilter(new EQFilter(this))
-    , OtherFilter(new EQFilter(this))
     , Marker(new Circlewidget(this))
 {
+    for (EQFilter*& filter : FurtherFilters)
+        filter = new EQFilter(this);
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
     ViewFont.setFamily(QStringLiteral("Arial"));
@@ -121,6 +124,7 @@ void CCFStatic::SetPlotArea(int left, int top, int right, int bottom, int kind, 
     LogoPicture = LoadScaledPixmap(ThemeOutputPath + QStringLiteral("LOGO"));
     GridPicture = QImage();
     FurtherPicture = QImage();
+    DiscsPicture = QImage();
 }
 
 void CCFStatic::SetUpGrid()
@@ -392,9 +396,10 @@ void CCFStatic::DrawFurtherCurves(QPainter& painter, bool partners)
     for (int i = 0; i < OutChannelMax; ++i) {
         if (!CurveShowFlags[std::size_t(i)] || i == ViewChannel || IsLinkPartner(i) != partners)
             continue;
-        OtherFilter->InitFilter(PlotRect, i, ViewKind);
+        EQFilter& filter = *FurtherFilters[std::size_t(i)];
+        filter.InitFilter(PlotRect, i, ViewKind);
         painter.setPen(Pen(ChannelColors[std::size_t(i)], CurveWidth));
-        StrokeCurve(painter, CurveToSplinePath(OtherFilter->CurvePoints, SplineTension, SplineSegments), ClipRect);
+        StrokeCurve(painter, CurveToSplinePath(filter.CurvePoints, SplineTension, SplineSegments), ClipRect);
     }
 }
 
@@ -435,7 +440,8 @@ void CCFStatic::DrawCurves()
     }
     {
         QPainter painter(this);
-        painter.drawImage(0, 0, FurtherCurvesLayer());
+        // The layer's curves are clipped to the plot; the rest of it is clear.
+        painter.drawImage(ClipRect, FurtherCurvesLayer(), ClipRect);
         DrawFurtherCurves(painter, true);
     }
     {
@@ -447,21 +453,16 @@ void CCFStatic::DrawCurves()
         StrokeCurve(painter, CurvePath, ClipRect);
     }
     {
-        // The marker stays hidden unless the selected handle is drawn: with
-        // nothing selected, or a band that this channel does not show.
-        MarkerPlaced = false;
         QPainter painter(this);
         painter.setFont(ViewFont);
-        if (!HideBands)
-            for (int i = 0; i < ShownBandCount; ++i)
-                DrawHandle(painter, i, i != SelIndex);
-        if (!HideHLP) {
-            DrawHandle(painter, HPIndex, HPIndex != SelIndex);
-            DrawHandle(painter, LPIndex, LPIndex != SelIndex);
-        }
-        if (!MarkerPlaced)
-            Marker->setGeometry(QRect());
+        DrawHandles(painter);
     }
+    // The marker stays hidden unless the selected handle is drawn: with
+    // nothing selected, or a band that this channel does not show.
+    if (IsDrawn(SelIndex))
+        PlaceMarker(SelIndex);
+    else
+        Marker->setGeometry(QRect());
     if (SelIndex >= 0) {
         QPainter painter(this);
         painter.setClipRect(ClipRect);
@@ -476,24 +477,91 @@ void CCFStatic::DrawCurves()
     }
 }
 
-void CCFStatic::DrawHandle(QPainter& painter, int index, bool unselected)
+bool CCFStatic::IsDrawn(int index) const
 {
-    const QString text = index == HPIndex ? QStringLiteral("H")
-                         : index == LPIndex ? QStringLiteral("L")
-                                            : QString::number(index + 1);
-    const QRectF r = CurFilter->PointRects[std::size_t(index)];
-    if (unselected) {
-        painter.setPen(Pen(PointColor));
-        painter.setBrush(PointColor);
-        painter.drawEllipse(r);
-        painter.setPen(Pen(PointTextColor));
-        painter.drawText(r, Qt::AlignCenter, text);
-        return;
+    if (index == HPIndex || index == LPIndex)
+        return !HideHLP;
+    return !HideBands && index >= 0 && index < ShownBandCount;
+}
+
+QByteArray CCFStatic::DiscsKey() const
+{
+    QByteArray key;
+    for (int i = 0; i <= LPIndex; ++i) {
+        if (i == SelIndex || !IsDrawn(i))
+            continue;
+        const QRectF& r = CurFilter->PointRects[std::size_t(i)];
+        const double place[] = {double(i), r.left(), r.top(), r.width(), r.height()};
+        key.append(reinterpret_cast<const char*>(place), int(sizeof place));
     }
+    return key;
+}
+
+QRect CCFStatic::DiscBounds(int index) const
+{
+    return CurFilter->PointRects[std::size_t(index)].toAlignedRect().adjusted(-DiscBoundsMargin, -DiscBoundsMargin,
+                                                                              DiscBoundsMargin, DiscBoundsMargin);
+}
+
+void CCFStatic::UpdateDiscsLayer()
+{
+    QByteArray key = DiscsKey();
+    if (!DiscsPicture.isNull() && key == DiscsPictureKey)
+        return;
+    DiscsPictureKey = std::move(key);
+    DiscsPicture = NewLayer();
+    DiscsBounds = QRect();
+    DiscsOverlap = false;
+    for (int i = 0; i <= LPIndex; ++i) {
+        if (i == SelIndex || !IsDrawn(i))
+            continue;
+        const QRect bounds = DiscBounds(i);
+        DiscsOverlap = DiscsOverlap || DiscsBounds.intersects(bounds);
+        DiscsBounds |= bounds;
+    }
+    if (DiscsOverlap)
+        return;
+    QPainter painter(&DiscsPicture);
+    for (int i = 0; i <= LPIndex; ++i) {
+        if (i != SelIndex && IsDrawn(i))
+            DrawDisc(painter, i);
+    }
+}
+
+void CCFStatic::DrawHandles(QPainter& painter)
+{
+    UpdateDiscsLayer();
+    if (!DiscsOverlap)
+        painter.drawImage(DiscsBounds, DiscsPicture, DiscsBounds);
+    // Bands first, then the crossover points.
+    for (int i = 0; i <= LPIndex; ++i) {
+        if (i == SelIndex || !IsDrawn(i))
+            continue;
+        if (DiscsOverlap)
+            DrawDisc(painter, i);
+        painter.setPen(Pen(PointTextColor));
+        painter.drawText(CurFilter->PointRects[std::size_t(i)], Qt::AlignCenter, HandleText(i));
+    }
+}
+
+void CCFStatic::DrawDisc(QPainter& painter, int index) const
+{
+    painter.setPen(Pen(PointColor));
+    painter.setBrush(PointColor);
+    painter.drawEllipse(CurFilter->PointRects[std::size_t(index)]);
+}
+
+void CCFStatic::PlaceMarker(int index)
+{
+    const QRectF r = CurFilter->PointRects[std::size_t(index)];
     MarkerRect = QRect(int(r.left() - MarkerMargin), int(r.top() - MarkerMargin), int(r.width() + 2 * MarkerMargin),
                        int(r.height() + 2 * MarkerMargin));
-    MarkerPlaced = true;
     Marker->SetAnimating(true);
     Marker->setGeometry(MarkerRect);
-    Marker->SetText(text);
+    Marker->SetText(HandleText(index));
+}
+
+QString CCFStatic::HandleText(int index) const
+{
+    return index == HPIndex ? QStringLiteral("H") : index == LPIndex ? QStringLiteral("L") : QString::number(index + 1);
 }

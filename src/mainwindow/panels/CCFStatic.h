@@ -91,8 +91,20 @@ private:
     const QImage& GridLayer();
     const QImage& FurtherCurvesLayer();
     QByteArray FurtherCurvesKey() const;
+    // The discs of the handles other than the selected one, which a drag
+    // moves, lie in a layer of their own, drawn again when one of them moved.
+    // Their numbers are drawn on the view itself, where text is rendered as
+    // it is not in a picture; where two discs overlap, one covers the other's
+    // number, and every handle is drawn on the view as it comes.
+    void DrawHandles(QPainter& painter);
+    void UpdateDiscsLayer();
+    QByteArray DiscsKey() const;
+    QRect DiscBounds(int index) const;
+    void DrawDisc(QPainter& painter, int index) const;
     QImage NewLayer() const;
-    void DrawHandle(QPainter& painter, int index, bool unselected);
+    bool IsDrawn(int index) const;
+    void PlaceMarker(int index);
+    QString HandleText(int index) const;
     // The handle under p, -1 none, and the cursor it shows: bands first,
     // then the crossover points, which win where they overlap a band's handles.
     int HandleAt(QPoint p, Qt::CursorShape* cursor) const;
@@ -106,7 +118,9 @@ private:
     std::array<int, GridLineCount> GridFreqs{};
     std::array<int, GridLineCount> GridX{};
     EQFilter* CurFilter;
-    EQFilter* OtherFilter;
+    // One filter for each further channel: each keeps its bands' dB, so a
+    // drag computes a linked partner's changed band alone.
+    std::array<EQFilter*, OutChannelMax> FurtherFilters;
     Circlewidget* Marker;
     QRect PlotRect;
     QRect ClipRect;
@@ -115,7 +129,6 @@ private:
     QFont ViewFont;
     QPixmap LogoPicture;
     QRect MarkerRect;
-    bool MarkerPlaced = false;
     std::array<QString, AxisLabelCount> AxisLabels;
     QPainterPath CurvePath;
     int HoverIndex = -1;
@@ -132,4 +145,8 @@ private:
     QImage GridPicture;
     QImage FurtherPicture;
     QByteArray FurtherPictureKey;
+    QImage DiscsPicture;
+    QByteArray DiscsPictureKey;
+    QRect DiscsBounds;   // what the discs cover of their layer
+    bool DiscsOverlap = false;
 };

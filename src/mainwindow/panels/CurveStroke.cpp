@@ -30,7 +30,13 @@ void StrokeCurve(QPainter& painter, const QPainterPath& curve, const QRect& clip
         QPainterPath piece(curve.elementAt(from));
         for (int i = from + 1; i <= to; ++i)
             piece.lineTo(curve.elementAt(i));
-        painter.setClipRect(QRect(left, clip.top(), right - left, clip.height()));
+        // A piece wholly above or below the plot (a steep crossover's skirt)
+        // draws nothing inside its strip, and costs as much as any other.
+        const QRect strip(left, clip.top(), right - left, clip.height());
+        const qreal reach = painter.pen().widthF();
+        if (!piece.controlPointRect().adjusted(-reach, -reach, reach, reach).intersects(strip))
+            continue;
+        painter.setClipRect(strip);
         painter.drawPath(piece);
     }
     painter.restore();

@@ -158,6 +158,47 @@ private slots:
         QVERIFY(ColumnShows(picture, Output2PeakX, Output2Color, plot.top(), plot.bottom()));
     }
 
+    // The band points a drag does not move are kept between paints: after
+    // each step the view paints what a new view of the same data and
+    // selection paints (the marker, a window of its own, left out).
+    void bandPointsFollowTheirBands()
+    {
+        struct Step {
+            const char* what;
+            int band;
+            int freqOfBand;   // -1 keeps the band's frequency
+            int gain;
+            int selected;
+        };
+        const Step steps[] = {
+            {"band 6 selected", 0, -1, EQBand::FlatGain, Output2Band},
+            {"band 10 selected instead", 0, -1, EQBand::FlatGain, Output3Band},
+            {"band 6 raised", Output2Band, -1, LoudGain, Output3Band},
+            {"band 7 onto band 6", Output2Band + 1, Output2Band, LoudGain, -1},
+            {"band 7 down to 0 dB below band 6", Output2Band + 1, -1, EQBand::FlatGain, -1},
+        };
+        const auto painted = [](CCFStatic& view) {
+            QImage picture(view.size(), QImage::Format_ARGB32_Premultiplied);
+            picture.fill(Qt::black);
+            view.render(&picture, QPoint(), QRegion(), QWidget::RenderFlags());
+            return picture;
+        };
+        ShownView shown(0);
+        QVERIFY(shown.exposed);
+        painted(shown.view);
+        for (const Step& step : steps) {
+            EQBand& band = CurProgram.channels[0].bands[std::size_t(step.band)];
+            if (step.freqOfBand >= 0)
+                band.setFreq(CurProgram.channels[0].bands[std::size_t(step.freqOfBand)].freq());
+            band.setGain(std::uint16_t(step.gain));
+            shown.view.RefreshCurve(step.selected);
+            ShownView fresh(0);
+            QVERIFY(fresh.exposed);
+            fresh.view.RefreshCurve(step.selected);
+            QVERIFY2(painted(shown.view) == painted(fresh.view), step.what);
+        }
+    }
+
     // The marker covers the selected point, 12 pixels larger on every side;
     // with nothing selected it has the null geometry and no info text shows.
     void selectionShowsMarkerAndInfo()

@@ -61,6 +61,9 @@ private slots:
         QTest::newRow("steep cliffs leaving the plot") << std::function<double(double)>([](double t) {
             return t < 0.2 ? 400 - 1500 * t : 100 + 90 * std::sin(t * 40);
         }) << left << right;
+        QTest::newRow("skirts far below the plot at both ends") << std::function<double(double)>([](double t) {
+            return 107 + 2000 * std::pow(std::abs(t - 0.5), 3);
+        }) << left << right;
         QTest::newRow("flat") << std::function<double(double)>([](double) { return 107; }) << left << right;
         QTest::newRow("ends inside the plot") << std::function<double(double)>([](double t) {
             return 60 + 80 * t;
