@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 // Channel types with a place on the plan; the form's further places belong to none.
@@ -289,6 +290,24 @@ void DelayDlg::SetCurrentCH(int channel)
             allButtons_[i]->setBtnChecked(false);
         }
     }
+    UpdateLinkButtons();
+}
+
+void DelayDlg::Refresh()
+{
+    const auto unitIndex = std::find(UnitOfIndex.begin(), UnitOfIndex.end(), DelayUnit);
+    if (unitIndex != UnitOfIndex.end() && ui_->QCOMBOX_DelayUint->currentIndex() != int(unitIndex - UnitOfIndex.begin()))
+        ui_->QCOMBOX_DelayUint->setCurrentIndex(int(unitIndex - UnitOfIndex.begin()));
+    // What the boxes now show is no edit: the focused box's change would
+    // count as a step and shift its linked outputs.
+    const NumSpin* editBox = std::exchange(editBox_, nullptr);
+    for (NumSpin* box : qAsConst(allBoxes_))
+        box->setSpinType(DelayUnit, false);
+    UpdateDelayControls();
+    editBox_ = editBox;
+    // The shift of the next edit counts from what the box shows now.
+    if (editBox_)
+        editBase_ = editBox_->value();
     UpdateLinkButtons();
 }
 

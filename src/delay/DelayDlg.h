@@ -27,6 +27,9 @@ public:
 
     // Selects an output as if its box had been clicked.
     void SetCurrentCH(int channel);
+    // Shows the image again (types, delays, links, the unit): after a read
+    // of the processor, a recall, a file load or an edit in the main window.
+    void Refresh();
     void ChangeLanguage();
 
 signals:

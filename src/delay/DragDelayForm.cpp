@@ -202,6 +202,12 @@ void DragDelayForm::ChangeLanguage()
     update();
 }
 
+void DragDelayForm::Refresh()
+{
+    PlacePointFromDelays();
+    UpdateSeatButtons();
+}
+
 void DragDelayForm::SetWaveSpan(float degrees)
 {
     waveSpan_ = degrees;

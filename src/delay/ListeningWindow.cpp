@@ -1,0 +1,28 @@
+#include "delay/ListeningWindow.h"
+
+#include "controls/WindowScaling.h"
+#include "delay/DragDelayForm.h"
+
+ListeningWindow::ListeningWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    form_ = new DragDelayForm(this);
+    ScaleDialogToFactor(form_);
+    // The form placed the point in scaled pixels already; the scaling of the
+    // rest moved it with the other children.
+    form_->Refresh();
+    setFixedSize(form_->size());
+    ChangeLanguage();
+}
+
+void ListeningWindow::Refresh()
+{
+    form_->Refresh();
+}
+
+void ListeningWindow::ChangeLanguage()
+{
+    setWindowTitle(tr("听音位置"));
+    form_->ChangeLanguage();
+}
