@@ -635,6 +635,10 @@ Do you want to continue?</translation>
         <translation>The file holds %1 filters; %2 has %3 bands.</translation>
     </message>
     <message>
+        <source>1个滤波器已导入%1；处理器的曲线与文件的相差不超过%2 dB。</source>
+        <translation>1 filter into %1; the processor's curve is within %2 dB of the file's.</translation>
+    </message>
+    <message>
         <source>%1个滤波器已导入%2；处理器的曲线与文件的相差不超过%3 dB。</source>
         <translation>%1 filters into %2; the processor's curve is within %3 dB of the file's.</translation>
     </message>

@@ -204,6 +204,7 @@ void DragDelayForm::ChangeLanguage()
 
 void DragDelayForm::Refresh()
 {
+    UpdateMode();
     PlacePointFromDelays();
     UpdateSeatButtons();
 }

@@ -88,10 +88,12 @@ void PresetFileBtn::OnImportEQFilters()
 
     const auto bands = ShownBands(channel);
     const double difference = LargestCurveDifferenceDB(reading.filters, bands.data(), shown);
-    QString text = tr("%1个滤波器已导入%2；处理器的曲线与文件的相差不超过%3 dB。")
-                       .arg(reading.filters.size())
-                       .arg(OutputName(channel))
-                       .arg(QString::number(difference, 'f', DecibelDecimals));
+    const QString within = QString::number(difference, 'f', DecibelDecimals);
+    QString text = reading.filters.size() == 1
+                       ? tr("1个滤波器已导入%1；处理器的曲线与文件的相差不超过%2 dB。").arg(OutputName(channel), within)
+                       : tr("%1个滤波器已导入%2；处理器的曲线与文件的相差不超过%3 dB。")
+                             .arg(reading.filters.size())
+                             .arg(OutputName(channel), within);
     if (reading.hasPreamp)
         text += QLatin1Char(' ') + tr("文件的前级增益（Preamp: %1 dB）未应用。").arg(reading.preampDB);
     OpenMsgBox(text, MsgBoxIconInfo, MsgBoxYes, StayOpen);

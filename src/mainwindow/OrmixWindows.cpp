@@ -47,6 +47,14 @@ private:
     std::function<void()> refresh_;
 };
 
+// A new window over the middle of the main one.
+void ShowCentredOn(QWidget* window, const QWidget* main)
+{
+    window->adjustSize();
+    window->move(main->geometry().center() - window->rect().center());
+    window->show();
+}
+
 // Shows a window that is already open in front.
 bool BringToFront(QWidget* window)
 {
@@ -118,7 +126,7 @@ void Ormix::OpenListeningWindow()
             delayWindow_->Refresh();
     });
     new RefreshOnActivation(window, [window] { window->Refresh(); });
-    window->show();
+    ShowCentredOn(window, this);
 }
 
 void Ormix::OpenSettingsWindow()
@@ -126,7 +134,7 @@ void Ormix::OpenSettingsWindow()
     if (BringToFront(settingsWindow_))
         return;
     settingsWindow_ = new SettingsWindow(this);
-    settingsWindow_->show();
+    ShowCentredOn(settingsWindow_, this);
 }
 
 void Ormix::RefreshOwnedWindows(bool systemDataToo)
