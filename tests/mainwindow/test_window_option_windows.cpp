@@ -13,7 +13,10 @@
 #include "controls/NumSpin.h"
 #include "delay/DelayDlg.h"
 #include "delay/ListeningWindow.h"
+#include "controls/FileDialogs.h"
 #include "dialogs/OptionsMenuBtn.h"
+#include "dialogs/PresetFileBtn.h"
+#include "presets/PresetFileInfo.h"
 #include "dialogs/SettingsWindow.h"
 #include "mainwindow/panels/CH_Map_Button.h"
 #include "model/ImageLock.h"
@@ -21,6 +24,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTemporaryDir>
 
 #include <cstring>
 
@@ -173,6 +177,35 @@ private slots:
         QCOMPARE(DelayBoxOf(dialog, 2)->value(), processorDelay);
         QCOMPARE(OpenWindow<SettingsWindow>()->findChild<myPushButton*>(QStringLiteral("QBtn_Noise"))->isBtnChecked(),
                  CurSysData.noiseGate() != 0);
+    }
+
+    // Offline too: a loaded file's delays show in the open delay dialog.
+    void delayDialogFollowsALoadedFile()
+    {
+        Ormix* w = fx_->Open();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("delays.vxis"));
+        const int fileDelay = 90;
+        {
+            ImageLock lock;
+            CurProgram.channels[2].settings.setDelay(std::uint16_t(fileDelay));
+        }
+        PresetFileInfo record;
+        QVERIFY(record.SavePresetFile(path, true));
+        {
+            ImageLock lock;
+            CurProgram.channels[2].settings.setDelay(0);
+        }
+        w->UpdateAllControls(false);
+        Choose(DelayEntry);
+        auto* dialog = OpenWindow<DelayDlg>();
+        QVERIFY(dialog);
+        QCOMPARE(DelayBoxOf(dialog, 2)->value(), 0);
+        SetFileDialogAnswerer([path](const FileDialogRequest&) { return path; });
+        fx_->Child<PresetFileBtn>("QB_File_Menu")->findChild<QMenu*>()->actions().first()->trigger();
+        SetFileDialogAnswerer({});
+        QCOMPARE(Delay(2), fileDelay);
+        QCOMPARE(DelayBoxOf(dialog, 2)->value(), fileDelay);
     }
 
     void rightClickOnNameButtonChoosesTheType()
