@@ -76,4 +76,6 @@ private:
     // a stored delay outside the range shows limited, and that limit is no edit.
     const NumSpin* editBox_ = nullptr;
     int editBase_ = 0;
+    // While Refresh shows the image: nothing the boxes do is an edit.
+    bool refreshing_ = false;
 };

@@ -179,6 +179,37 @@ private slots:
                  CurSysData.noiseGate() != 0);
     }
 
+    // A refresh while the user is in a box of the delay dialog writes
+    // nothing, leaves the user in that box, and the next typed delay shifts
+    // the linked output from what the box shows now.
+    void delayDialogRefreshKeepsTheBoxBeingEdited()
+    {
+        Ormix* w = fx_->Open();
+        QVERIFY(SelectOutput(w, 0));
+        QVERIFY(ClickAnsweringLinkQuestion(FormButton(w, "QBtn_Link12"), LeftToRight));
+        Choose(DelayEntry);
+        auto* dialog = OpenWindow<DelayDlg>();
+        QVERIFY(dialog);
+        dialog->activateWindow();
+        NumSpin* box = DelayBoxOf(dialog, 0);
+        QVERIFY(box && ClickAsUser(box));
+        QTRY_VERIFY(box->hasFocus() && box->findChild<QLineEdit*>()->hasSelectedText());
+        const int partnerBefore = Delay(1);
+        {
+            ImageLock lock;
+            CurProgram.channels[0].settings.setDelay(DelaySamplesOfOneMs);
+        }
+        w->UpdateAllControls(true);
+        QCOMPARE(box->value(), DelaySamplesOfOneMs);
+        QCOMPARE(Delay(1), partnerBefore);
+        QVERIFY(box->hasFocus());
+        QTRY_VERIFY(box->findChild<QLineEdit*>()->hasSelectedText());
+        TypeAsUser(dialog, QStringLiteral("2"));
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+        QTRY_COMPARE(Delay(0), 2 * DelaySamplesOfOneMs);
+        QCOMPARE(Delay(1), partnerBefore + DelaySamplesOfOneMs);
+    }
+
     // Offline too: a loaded file's delays show in the open delay dialog.
     void delayDialogFollowsALoadedFile()
     {
