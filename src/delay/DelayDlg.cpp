@@ -237,7 +237,7 @@ void DelayDlg::EditDelay(const NumSpin* box, int mDelay)
 {
     // A commit by a click elsewhere arrives when the focus has already moved
     // to the next box, and before that box takes it over.
-    if (!box || box != editBox_ || !DelayEdit::IsOutput(box->Route) || mDelay == editBase_)
+    if (refreshing_ || !box || box != editBox_ || !DelayEdit::IsOutput(box->Route) || mDelay == editBase_)
         return;
     const int channel = box->Route;
     const int shift = mDelay - editBase_;
@@ -289,6 +289,31 @@ void DelayDlg::SetCurrentCH(int channel)
             allButtons_[i]->setBtnChecked(false);
         }
     }
+    UpdateLinkButtons();
+}
+
+void DelayDlg::Refresh()
+{
+    const auto unitIndex = std::find(UnitOfIndex.begin(), UnitOfIndex.end(), DelayUnit);
+    if (unitIndex != UnitOfIndex.end() && ui_->QCOMBOX_DelayUint->currentIndex() != int(unitIndex - UnitOfIndex.begin()))
+        ui_->QCOMBOX_DelayUint->setCurrentIndex(int(unitIndex - UnitOfIndex.begin()));
+    const auto focused = std::find_if(allBoxes_.cbegin(), allBoxes_.cend(), [](const NumSpin* b) { return b->hasFocus(); });
+    NumSpin* focusedBox = focused != allBoxes_.cend() ? *focused : nullptr;
+    // What the boxes now show is no edit: the focused box's change would
+    // count as a step and shift its linked outputs.
+    refreshing_ = true;
+    for (NumSpin* box : qAsConst(allBoxes_))
+        box->setSpinType(DelayUnit, false);
+    UpdateDelayControls();
+    refreshing_ = false;
+    // Hiding the boxes moved the focus on; it goes back to the box the user is in.
+    if (focusedBox && focusedBox->isVisible()) {
+        focusedBox->setFocus(Qt::OtherFocusReason);
+        editBox_ = focusedBox;
+    }
+    // The shift of the next edit counts from what the box shows now.
+    if (editBox_)
+        editBase_ = editBox_->value();
     UpdateLinkButtons();
 }
 

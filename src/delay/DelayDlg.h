@@ -27,6 +27,9 @@ public:
 
     // Selects an output as if its box had been clicked.
     void SetCurrentCH(int channel);
+    // Shows the image again (types, delays, links, the unit): after a read
+    // of the processor, a recall, a file load or an edit in the main window.
+    void Refresh();
     void ChangeLanguage();
 
 signals:
@@ -73,4 +76,6 @@ private:
     // a stored delay outside the range shows limited, and that limit is no edit.
     const NumSpin* editBox_ = nullptr;
     int editBase_ = 0;
+    // While Refresh shows the image: nothing the boxes do is an edit.
+    bool refreshing_ = false;
 };

@@ -202,6 +202,13 @@ void DragDelayForm::ChangeLanguage()
     update();
 }
 
+void DragDelayForm::Refresh()
+{
+    UpdateMode();
+    PlacePointFromDelays();
+    UpdateSeatButtons();
+}
+
 void DragDelayForm::SetWaveSpan(float degrees)
 {
     waveSpan_ = degrees;

@@ -48,6 +48,8 @@ public:
 
     void ChangeLanguage();
     void SetWaveSpan(float degrees);
+    // Places the point and marks the seat from the delays the image holds.
+    void Refresh();
     // Delay samples of a speaker at that distance from the point of the last drag.
     int DistanceToDelay(double distance) const;
 

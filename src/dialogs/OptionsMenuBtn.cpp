@@ -44,6 +44,9 @@ void OptionsMenuBtn::CreateMenu()
     upgradeAction_ = menu_->addAction(QString());
     defaultSourceAction_ = DeviceMode == DefaultSourceDeviceMode ? menu_->addAction(QString()) : nullptr;
     factoryAction_ = menu_->addAction(QString());
+    delayAction_ = menu_->addAction(QString());
+    listeningAction_ = menu_->addAction(QString());
+    settingsAction_ = menu_->addAction(QString());
     aboutAction_ = menu_->addAction(QString());
     ChangeLanguage();
 
@@ -54,6 +57,9 @@ void OptionsMenuBtn::CreateMenu()
     if (defaultSourceAction_)
         connect(defaultSourceAction_, &QAction::triggered, this, &OptionsMenuBtn::On_Open_DefultSource);
     connect(factoryAction_, &QAction::triggered, this, &OptionsMenuBtn::ResetFactoryFunc);
+    connect(delayAction_, &QAction::triggered, this, &OptionsMenuBtn::openDelayWindow);
+    connect(listeningAction_, &QAction::triggered, this, &OptionsMenuBtn::openListeningWindow);
+    connect(settingsAction_, &QAction::triggered, this, &OptionsMenuBtn::openSettingsWindow);
     connect(aboutAction_, &QAction::triggered, this, &OptionsMenuBtn::ShowAboutDlg);
 }
 
@@ -63,6 +69,9 @@ void OptionsMenuBtn::ChangeLanguage()
     languageAction_->setText(CurLanguage == LanguageEnglish ? QStringLiteral("中文") : QStringLiteral("English"));
     upgradeAction_->setText(tr("固件更新"));
     factoryAction_->setText(tr("恢复出厂设置"));
+    delayAction_->setText(tr("延时…"));
+    listeningAction_->setText(tr("听音位置…"));
+    settingsAction_->setText(tr("设置…"));
     aboutAction_->setText(tr("关于"));
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The main window's options button: a menu to switch the language, update
 // the firmware, restore the processor's factory settings and show the about
-// box (and, for other processor variants, two settings dialogs).
+// box (and, for other processor variants, two settings dialogs); and to open
+// the delay dialog, the listening-position view and the settings, which the
+// main window opens and keeps.
 
 #include <QPushButton>
 #include <QPointer>
@@ -29,6 +31,10 @@ signals:
     void showUpgradeProcess();
     // The upgrade dialog drops the normal link (false: without a message).
     void unlinkUsb(bool showMessage);
+    // The entries of the windows the main window owns.
+    void openDelayWindow();
+    void openListeningWindow();
+    void openSettingsWindow();
 
 public slots:
     void popupmenu();
@@ -46,6 +52,9 @@ private:
     QAction* upgradeAction_ = nullptr;
     QAction* noiseAction_ = nullptr;
     QAction* factoryAction_ = nullptr;
+    QAction* delayAction_ = nullptr;
+    QAction* listeningAction_ = nullptr;
+    QAction* settingsAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
     QAction* languageAction_ = nullptr;
     QAction* defaultSourceAction_ = nullptr;

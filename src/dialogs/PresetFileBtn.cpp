@@ -59,6 +59,8 @@ void PresetFileBtn::CreateMenu()
     ActSaveAll = new QAction(this);
     ActOpenSingle = new QAction(this);
     ActOpenAll = new QAction(this);
+    ActImportEQ = new QAction(this);
+    ActExportEQ = new QAction(this);
 
     ActSaveSingle->setIcon(MenuIcon("savesignal_ico"));
     ActSaveSingle->setShortcut(QKeySequence(QLatin1String(SaveShortcut)));
@@ -69,6 +71,8 @@ void PresetFileBtn::CreateMenu()
     Menu->addAction(ActSaveSingle);
     Menu->addAction(ActOpenAll);
     Menu->addAction(ActSaveAll);
+    Menu->addAction(ActImportEQ);
+    Menu->addAction(ActExportEQ);
     ChangeLanguage();
 
     connect(this, &QPushButton::clicked, this, &PresetFileBtn::popupmenu);
@@ -76,6 +80,8 @@ void PresetFileBtn::CreateMenu()
     connect(ActSaveSingle, &QAction::triggered, this, &PresetFileBtn::OnSaveSiglePreset);
     connect(ActOpenAll, &QAction::triggered, this, &PresetFileBtn::OnOpenAllPreset);
     connect(ActSaveAll, &QAction::triggered, this, &PresetFileBtn::OnSaveAllPreset);
+    connect(ActImportEQ, &QAction::triggered, this, &PresetFileBtn::OnImportEQFilters);
+    connect(ActExportEQ, &QAction::triggered, this, &PresetFileBtn::OnExportEQFilters);
 
     auto* save = new QShortcut(QKeySequence(QLatin1String(SaveShortcut)), this);
     save->setContext(Qt::WindowShortcut);
@@ -97,6 +103,8 @@ void PresetFileBtn::ChangeLanguage()
     ActSaveAll->setText(tr("保存 整机场景"));
     ActOpenSingle->setText(tr("加载 电脑上场景文件"));
     ActOpenAll->setText(tr("加载 整机场景"));
+    ActImportEQ->setText(tr("导入EQ滤波器…"));
+    ActExportEQ->setText(tr("导出EQ滤波器…"));
 }
 
 void PresetFileBtn::SetAllPresetEnabled(bool enabled)

@@ -14,12 +14,16 @@
 // - updateAllControls(bool): every panel is to show the image again.
 // - updatePresetButtons(int): the program strip is to light that button
 //   (-1: none).
+// - applyEQFilters(filters): the EQ filters of a file, checked against the
+//   selected output's bands, are to go into that output's bands (and its
+//   linked outputs'); the window does that before the signal returns.
 // - updateControls(bool), openCFP_Dlg(): kept for the window; nothing in the
 //   tool emits the first, and only On_Open_ConfigPrint_Dlg the second.
 //
 // The main window connects the link's readOutAllData() to SaveAllPresetFile
 // (queued) and switches the complete-state entries with SetAllPresetEnabled.
 
+#include "eqfilters/FilterText.h"
 #include "presets/PresetFileInfo.h"
 
 #include <QPushButton>
@@ -53,6 +57,7 @@ signals:
     void resetLinkButtons();
     void updateAllControls(bool skipRoutes);
     void updatePresetButtons(int index);
+    void applyEQFilters(const QVector<PeakingFilter>& filters);
 
 public slots:
     // On the link's readOutAllData(): the read of the stored programs that a
@@ -66,6 +71,9 @@ private slots:
     void OnOpenAllPreset();
     void OnSaveAllPreset();
     void On_Open_ConfigPrint_Dlg();
+    // The selected output's bands from and to a measurement program's filter text.
+    void OnImportEQFilters();
+    void OnExportEQFilters();
 
 private:
     void CreateMenu();
@@ -78,6 +86,8 @@ private:
     bool LoadBehindGate(const QString& path, bool single, bool gate);
     // Still connected after a complete-state dialog; otherwise says so.
     bool StillLinked();
+    // The text of a refused filter file, for the selected output.
+    QString FilterFileRefusal(const FilterTextReading& reading) const;
 
     QString SaveAllPath;
     bool SaveAllWaiting = false;
@@ -88,5 +98,7 @@ private:
     QAction* ActSaveAll = nullptr;
     QAction* ActOpenSingle = nullptr;
     QAction* ActOpenAll = nullptr;
+    QAction* ActImportEQ = nullptr;
+    QAction* ActExportEQ = nullptr;
     PresetFileInfo FileInfo;
 };

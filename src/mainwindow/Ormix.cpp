@@ -121,6 +121,7 @@ void Ormix::SetUpMainWindow()
     CreatePanels();
     ConnectFileMenu();
     ConnectOptionsMenu();
+    ConnectWindowMenus();
     LoadOverlay = std::make_unique<LoadDisplayDlg>();
     connect(LoadOverlay.get(), &LoadDisplayDlg::loadOver, this, &Ormix::SLOT_ProgressBar_LoadOver);
     connect(LoadOverlay.get(), &LoadDisplayDlg::hidden, this, &Ormix::OnOverlayHidden);

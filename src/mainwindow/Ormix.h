@@ -16,11 +16,15 @@
 #include <QPoint>
 #include <QPointer>
 #include <QTimer>
+#include <QVector>
 
 #include <array>
 #include <memory>
 
 class CH_OutRoute;
+class DelayDlg;
+class ListeningWindow;
+class SettingsWindow;
 class Channel_LineDlg;
 class DataCommunication;
 class HLP_Dlg;
@@ -37,6 +41,7 @@ class PixmapSlider;
 class QKeyEvent;
 class QWheelEvent;
 class UpgradeProcessDlg;
+struct PeakingFilter;
 
 namespace Ui {
 class Ormix;
@@ -84,6 +89,9 @@ public:
     void MarkLinkedChannels(int channel);
     void UnmarkLinkedChannels(int channel);
     void SetCHMapLocked(bool locked);
+    // The open delay, listening-position and settings windows show the
+    // image again; the settings only when the system data may have changed.
+    void RefreshOwnedWindows(bool systemDataToo);
     // The left/right link flag: always on for this processor; on other
     // variants the given flag, which also locks the channel-type buttons.
     void SetRLLinkFlag(bool flag);
@@ -107,6 +115,11 @@ public:
     // The options menu: its signals to the window's upgrade flow and its texts.
     void ConnectOptionsMenu();
     void ShowUpgradeProcess();
+    // The options menu's delay, listening-position and settings windows.
+    void ConnectWindowMenus();
+    void OpenDelayWindow();
+    void OpenListeningWindow();
+    void OpenSettingsWindow();
     DataCommunication* CurrentLink() const;
     LoadDisplayDlg* Overlay() const;
     UpgradeProcessDlg* UpgradeWindow() const;
@@ -159,6 +172,9 @@ public slots:
     void SLOT_Update_EQMap(int mEQ_Num = NoBand);
     void SLOT_UpdateLink_CHGain(int mRouteID);
     void SLOT_UpdateEQData(int mEQ_Num, bool updateEQMap = true);
+    // A file's EQ filters into the selected output's bands: a graphic EQ
+    // becomes parametric first, as the PEQ/GEQ button makes it.
+    void ApplyEQFilters(const QVector<PeakingFilter>& filters);
 
     void on_QB_Reset_map_clicked();
     void on_QBtn_RL_Link_clicked();
@@ -189,6 +205,8 @@ private:
     void RefreshShownColumns();
     // The pair of outputs left, left + 1 and its button: unlinks when linked, else asks and links.
     void TogglePairLink(int left, myPushButton* button);
+    // The PEQ/GEQ switch of the selected output and its linked ones, without asking.
+    void SetEQMode(Byte mode);
     void RetranslateButtons();
     void SetLinkedState(bool linked);
     void TryConnect();
@@ -207,6 +225,9 @@ private:
     QPointer<DataCommunication> LinkThread;
     std::unique_ptr<LoadDisplayDlg> LoadOverlay;
     QPointer<UpgradeProcessDlg> UpgradeProcess;
+    QPointer<DelayDlg> delayWindow_;
+    QPointer<ListeningWindow> listeningWindow_;
+    QPointer<SettingsWindow> settingsWindow_;
     // The panels whose entry boxes make the focus list.
     FocusPanels focusPanels_{};
     FocusListLayout focusLayout_{};

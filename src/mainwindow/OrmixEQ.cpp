@@ -10,6 +10,7 @@
 
 #include "controls/QMsgBox.h"
 #include "controls/ShowMsgBox.h"
+#include "eqfilters/FilterBands.h"
 #include "mainwindow/panels/CCFStatic.h"
 #include "mainwindow/panels/HLP_Dlg.h"
 #include "mainwindow/panels/OutEQControls.h"
@@ -115,6 +116,11 @@ void Ormix::on_QBtn_PEQ_GEQ_clicked()
     const Byte mode = ui->QBtn_PEQ_GEQ->isBtnChecked() ? 0 : 1;
     if (!Confirmed(mode ? tr("确认PEQ转GEQ模式？") : tr("确认GEQ转PEQ模式？"), MsgBoxYesCancel))
         return;
+    SetEQMode(mode);
+}
+
+void Ormix::SetEQMode(Byte mode)
+{
     {
         ImageLock lock;
         Channel(CurProgram, CurOutCH).settings.setEQMode(mode);
@@ -140,4 +146,30 @@ void Ormix::on_QBtn_PEQ_GEQ_clicked()
     GEQMode = mode;
     ui->QOutputEQ_Map->RefreshCurve(NoBand);
     ui->QBtn_PEQ_GEQ->setBtnChecked(mode != 0, false);
+}
+
+// The file menu checked the filters against the shown bands; they go in as
+// band edits would, the linked outputs following.
+void Ormix::ApplyEQFilters(const QVector<PeakingFilter>& filters)
+{
+    if (GEQMode != 0)
+        SetEQMode(0);
+    const int shown = ShownEQBands(CurOutCH);
+    {
+        ImageLock lock;
+        const QVector<EQBand> bands = FiltersToBands(filters, Channel(CurProgram, CurOutCH).bands.data(), shown);
+        if (bands.size() != shown)
+            return;
+        const auto write = [&bands, shown](int c) {
+            for (int i = 0; i < shown; ++i) {
+                EQBand& band = Channel(CurProgram, c).bands[std::size_t(i)];
+                band.setFreq(bands[i].freq());
+                band.setGain(bands[i].gain());
+                band.setBandwidth(bands[i].bandwidth());
+            }
+        };
+        write(CurOutCH);
+        ForEachLinkedChannel(write);
+    }
+    UpdateAllControls(true);
 }

@@ -19,6 +19,7 @@ void Ormix::ConnectFileMenu()
     connect(menu, &PresetFileBtn::resetLinkButtons, this, &Ormix::ResetLinkButtons);
     connect(menu, &PresetFileBtn::updateAllControls, this, &Ormix::UpdateAllControls);
     connect(menu, &PresetFileBtn::updatePresetButtons, PresetPanel, &PresetForm::UpdatePresetButtons);
+    connect(menu, &PresetFileBtn::applyEQFilters, this, &Ormix::ApplyEQFilters);
     connect(SetLanguage::instance(), &SetLanguage::LanguageChaned, menu, &PresetFileBtn::ChangeLanguage);
 }
 

@@ -166,6 +166,7 @@ void Ormix::UpdateAllControls(bool skipRoutes)
     PresetPanel->UpdatePresetButtons(CurSysData.curPresetID() - 1);
     SLOT_CheckEQByPass();
     ui->QOutputEQ_Map->RefreshCurve(NoBand);
+    RefreshOwnedWindows(!skipRoutes);
 }
 
 void Ormix::RefreshShownColumns()

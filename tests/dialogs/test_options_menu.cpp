@@ -111,19 +111,21 @@ private slots:
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("this processor")
             << 3 << LanguageChinese
-            << QStringList{QStringLiteral("English"), QStringLiteral("固件更新"), QStringLiteral("恢复出厂设置"), QStringLiteral("关于")};
+            << QStringList{QStringLiteral("English"), QStringLiteral("固件更新"), QStringLiteral("恢复出厂设置"),
+                           QStringLiteral("延时…"), QStringLiteral("听音位置…"), QStringLiteral("设置…"), QStringLiteral("关于")};
         QTest::newRow("this processor, English")
             << 3 << LanguageEnglish
             << QStringList{QStringLiteral("中文"), QStringLiteral("Firmware update"), QStringLiteral("Restore factory settings"),
+                           QStringLiteral("Delay…"), QStringLiteral("Listening position…"), QStringLiteral("Settings…"),
                            QStringLiteral("About")};
         QTest::newRow("noise-gate variant")
             << 2 << LanguageChinese
             << QStringList{QStringLiteral("English"), QString(), QStringLiteral("固件更新"), QStringLiteral("恢复出厂设置"),
-                           QStringLiteral("关于")};
+                           QStringLiteral("延时…"), QStringLiteral("听音位置…"), QStringLiteral("设置…"), QStringLiteral("关于")};
         QTest::newRow("default-source variant")
             << 1 << LanguageChinese
             << QStringList{QStringLiteral("English"), QStringLiteral("固件更新"), QString(), QStringLiteral("恢复出厂设置"),
-                           QStringLiteral("关于")};
+                           QStringLiteral("延时…"), QStringLiteral("听音位置…"), QStringLiteral("设置…"), QStringLiteral("关于")};
     }
     void entries()
     {

@@ -131,10 +131,10 @@ private slots:
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("Chinese") << int(LanguageChinese)
                                  << QStringList{"加载 电脑上场景文件", "另存为 电脑上场景文件", "加载 整机场景",
-                                                "保存 整机场景"};
+                                                "保存 整机场景", "导入EQ滤波器…", "导出EQ滤波器…"};
         QTest::newRow("English") << int(LanguageEnglish)
                                  << QStringList{"Load Machine Preset", "Save As Machine Preset", "Load All Presets",
-                                                "Save All Presets"};
+                                                "Save All Presets", "Import EQ filters…", "Export EQ filters…"};
     }
     void entriesInOrder()
     {

@@ -80,9 +80,12 @@ private slots:
             QStringList entries;
         };
         const QStringList chinese{QStringLiteral("English"), QStringLiteral("固件更新"), QStringLiteral("恢复出厂设置"),
+                                  QStringLiteral("延时…"), QStringLiteral("听音位置…"), QStringLiteral("设置…"),
                                   QStringLiteral("关于")};
         const QStringList english{QStringLiteral("中文"), QStringLiteral("Firmware update"),
-                                  QStringLiteral("Restore factory settings"), QStringLiteral("About")};
+                                  QStringLiteral("Restore factory settings"), QStringLiteral("Delay…"),
+                                  QStringLiteral("Listening position…"), QStringLiteral("Settings…"),
+                                  QStringLiteral("About")};
         const Step steps[] = {
             {false, QVariant(), "选项", chinese},
             {true, LanguageEnglish, "Option", english},

@@ -208,6 +208,15 @@ void CH_Map_Button::popupmenu()
     menu_->exec(mapToGlobal(QPoint(0, height())));
 }
 
+void CH_Map_Button::OpenMenuAt(QPoint globalPos)
+{
+    if (mapLocked_ || locked_)
+        return;
+    ResetActions();
+    UpdateActions();
+    menu_->popup(globalPos);
+}
+
 void CH_Map_Button::CH_Map_Changed(QAction* mAct)
 {
     if (!HasChannel())

@@ -40,6 +40,10 @@ public:
     // it, the types it excludes greyed out.
     void ResetActions();
     void UpdateActions();
+    // The menu, marked as popupmenu marks it, at a point of the screen; it
+    // runs in the window's own event loop. Locked, nothing opens.
+    void OpenMenuAt(QPoint globalPos);
+    QMenu* TypeMenu() const { return menu_; }
 
 signals:
     // A type was chosen from the menu (also the type the output already had).

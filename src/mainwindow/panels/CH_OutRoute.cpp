@@ -53,6 +53,11 @@ CH_OutRoute::CH_OutRoute(QWidget* parent)
     connect(ui->QSpin_CH_Gain, &NumSpin::spinValue_Changed, this, &CH_OutRoute::On_Change_GainToSlider);
     connect(ui->QSlider_Gain, &PixmapSlider::valueChanged, this, &CH_OutRoute::On_Change_GainToSpin);
     connect(ui->QB_CH_TypeName, &CH_Map_Button::CHTypeChanged, this, &CH_OutRoute::On_CHType_Changed);
+    // The type button lies outside the strip's shown area: a right click on
+    // the name button opens its menu, at the name button.
+    connect(ui->QButton_CH, &myPushButton::rightButtonClicked, this, [this] {
+        ui->QB_CH_TypeName->OpenMenuAt(ui->QButton_CH->mapToGlobal(QPoint(0, ui->QButton_CH->height())));
+    });
     connect(ui->QSpin_CH_Delay, &NumSpin::spinValue_Changed, this, &CH_OutRoute::On_SPDelay_Changed);
     connect(ui->QSlider_Delay, &PixmapSlider::valueChanged, this, &CH_OutRoute::On_SliderDelay_Changed);
 }

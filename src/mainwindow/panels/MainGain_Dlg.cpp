@@ -168,6 +168,11 @@ void MainGain_Dlg::ChangeLanguage()
     ui_->QCombox_DelayUint->setCurrentIndex(UnitIndex(DelayUnit));
 }
 
+void MainGain_Dlg::ShowDelayUnit()
+{
+    ui_->QCombox_DelayUint->setCurrentIndex(UnitIndex(DelayUnit));
+}
+
 void MainGain_Dlg::on_QCombox_DelayUint_currentIndexChanged(int index)
 {
     if (index == UnitIndex(DelayUnit) || languageGuard_)

@@ -24,6 +24,8 @@ public:
     void InitControls();
     // Shows the image's values; writes nothing.
     void UpdateGainControls();
+    // The unit list shows DelayUnit, which another window changed.
+    void ShowDelayUnit();
     void ChangeLanguage();
     // Stores a volume edit for the source in use.
     void SetMainGain(int volume);
