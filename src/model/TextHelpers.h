@@ -1,9 +1,7 @@
 #pragma once
-// Text in and out of the image's fixed-width GBK fields, and small file and
-// picture helpers.
+// Text in and out of the image's fixed-width GBK fields, and a small file helper.
 
 #include <QByteArray>
-#include <QPixmap>
 #include <QString>
 
 #include "model/ParamImage.h"
@@ -27,8 +25,3 @@ bool HasGBKForm(const QString& text);
 // The text cut to n GBK bytes; a two-byte character is never split.
 QString CutGBKText(const QString& text, int n);
 bool IsDirExist(const QString& path);
-QPixmap LoadScaledPixmap(const QString& resourcePath);
-// A loaded picture as LoadScaledPixmap gives it.
-QPixmap ScaledPixmap(const QPixmap& picture);
-// The picture stretched to exactly that size, smoothly; a null picture stays null.
-QPixmap FittedPixmap(const QPixmap& picture, const QSize& size);
