@@ -1,0 +1,171 @@
+#include "CliLink.h"
+
+#include "CliExit.h"
+#include "CliInterrupt.h"
+
+#include "link/DataCommunication.h"
+#include "link/SendDrain.h"
+#include "link/UsbAccess.h"
+#include "model/GlobalConfig.h"
+#include "model/ImageGlobals.h"
+#include "model/ImageLock.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+namespace {
+constexpr int RetryMs = 50;
+constexpr int LoopSliceMs = 20;
+
+int DifferingBytes(const Byte* a, const Byte* b, int n)
+{
+    int count = 0;
+    for (int i = 0; i < n; ++i)
+        count += a[i] != b[i];
+    return count;
+}
+
+int DifferingItems(const Byte* a, const Byte* b, int items)
+{
+    int count = 0;
+    for (int k = 0; k < items; ++k)
+        count += DifferingBytes(a + k * ParamItemSize, b + k * ParamItemSize, ParamItemSize) != 0;
+    return count;
+}
+}
+
+CliLink::CliLink(QString device, QObject* parent) : QObject(parent), device_(std::move(device)) {}
+
+CliLink::~CliLink() { Close(); }
+
+int CliLink::OpenProcessor()
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        const QStringList paths = ProcessorPaths();
+        QStringList candidates;
+        for (const QString& path : paths)
+            if (device_.isEmpty() || path == device_)
+                candidates << path;
+        QStringList free;
+        for (const QString& path : candidates)
+            if (IsUsbPathFree(path))
+                free << path;
+        // Held by a running window or command line: said at once.
+        if (!candidates.isEmpty() && free.isEmpty()) {
+            PrintError(candidates.size() == 1 ? QStringLiteral("%1 is in use by another program").arg(candidates.first())
+                                              : QStringLiteral("every processor is in use by another program"));
+            return CliExit::Link;
+        }
+        for (const QString& path : free)
+            if (OpenUsbPath(path))
+                return CliExit::Done;
+        if (waited.elapsed() >= NoProcessorMs || CliInterrupt::Requested()) {
+            if (!free.isEmpty())
+                PrintError(QStringLiteral("%1 does not open (in use or not ready)").arg(free.first()));
+            else
+                PrintError(device_.isEmpty() ? QStringLiteral("No processor") : QStringLiteral("No processor at %1").arg(device_));
+            return CliExit::Link;
+        }
+        // Nothing listed: nothing to wait for.
+        if (candidates.isEmpty()) {
+            PrintError(device_.isEmpty() ? QStringLiteral("No processor") : QStringLiteral("No processor at %1").arg(device_));
+            return CliExit::Link;
+        }
+        QEventLoop pause;
+        QTimer::singleShot(RetryMs, &pause, &QEventLoop::quit);
+        pause.exec();
+    }
+}
+
+int CliLink::Connect()
+{
+    if (const int opened = OpenProcessor(); opened != CliExit::Done)
+        return opened;
+    UsbLinked = true;
+    link_ = std::make_unique<DataCommunication>();
+    connect(link_.get(), &DataCommunication::reDataOver, this, [this] { ++reads_; });
+    connect(link_.get(), &DataCommunication::readOutAllData, this, [this] { ++storedReads_; });
+    connect(link_.get(), &DataCommunication::USB_Closed, this, [this] { lost_ = true; });
+    link_->StartLink();
+    link_->start();
+    const QString path = UsbDevicePath;
+    if (WaitUntil([this] { return reads_ > 0; }))
+        return CliExit::Done;
+    const QString reported = DeviceVersion;
+    Close();
+    if (CliInterrupt::Requested())
+        PrintError(QStringLiteral("interrupted while reading %1").arg(path));
+    else if (!reported.isEmpty() && !reported.startsWith(McuVersion.left(McuVersionMatchLength)))
+        PrintError(QStringLiteral("%1 reports firmware %2, not %3").arg(path, reported, McuVersion));
+    else
+        PrintError(QStringLiteral("No processor: %1 did not answer").arg(path));
+    return CliExit::Link;
+}
+
+bool CliLink::WaitUntil(const std::function<bool()>& done, int limitMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (lost_ || CliInterrupt::Requested() || (limitMs >= 0 && waited.elapsed() >= limitMs))
+            return false;
+        QEventLoop slice;
+        QTimer::singleShot(LoopSliceMs, &slice, &QEventLoop::quit);
+        connect(link_.get(), &DataCommunication::reDataOver, &slice, &QEventLoop::quit);
+        connect(link_.get(), &DataCommunication::readOutAllData, &slice, &QEventLoop::quit);
+        connect(link_.get(), &DataCommunication::USB_Closed, &slice, &QEventLoop::quit);
+        connect(link_.get(), &DataCommunication::reLampDataOver, &slice, &QEventLoop::quit);
+        slice.exec();
+    }
+    return true;
+}
+
+int CliLink::Drain()
+{
+    if (!link_)
+        return CliExit::Link;
+    const int edits = UnsentEdits();
+    SendDrain drain(link_.get(), DrainLimitMs);
+    bool drained = drain.Drained();
+    connect(&drain, &SendDrain::drained, this, [&drained] { drained = true; });
+    // The last send is drained even after an interrupt.
+    QElapsedTimer waited;
+    waited.start();
+    while (!drained && !lost_ && waited.elapsed() < DrainLimitMs) {
+        QEventLoop slice;
+        QTimer::singleShot(LoopSliceMs, &slice, &QEventLoop::quit);
+        connect(&drain, &SendDrain::drained, &slice, &QEventLoop::quit);
+        connect(link_.get(), &DataCommunication::USB_Closed, &slice, &QEventLoop::quit);
+        slice.exec();
+    }
+    const int unsent = UnsentEdits();
+    if (lost_ || unsent > 0) {
+        PrintError(QStringLiteral("the link was lost: %1 of %2 edits were sent").arg(std::max(0, edits - unsent)).arg(edits));
+        return CliExit::Link;
+    }
+    return CliExit::Done;
+}
+
+void CliLink::Close()
+{
+    if (link_) {
+        link_->StopLink();
+        link_->wait();
+        link_.reset();
+    }
+    CloseUsbDevice();
+}
+
+int CliLink::UnsentEdits()
+{
+    ImageLock lock;
+    int count = 0;
+    for (int c = 0; c < OutChannelMax; ++c)
+        count += DifferingItems(CurProgram.channels[std::size_t(c)].data(), SentProgram.channels[std::size_t(c)].data(),
+                                ChannelBlock::SettingsItem + 2);
+    count += DifferingItems(CurSysData.data(), SentSysData.data(), SysData::Size / ParamItemSize);
+    return count;
+}
