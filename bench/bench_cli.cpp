@@ -4,6 +4,7 @@
 // not a test.
 
 #include "link/DataCommunication.h"
+#include "link/VirtualHidDevice.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -65,7 +66,10 @@ int main(int argc, char** argv)
     // Alternate values, so each run writes one item.
     const double set = MedianMs(cli, {{"set", "ch1.mute=on"}, {"set", "ch1.mute=off"}});
     const double dump = MedianMs(cli, {{"dump"}});
+    sim.write("quit\n");
     sim.closeWriteChannel();
+    if (!sim.waitForFinished(StartLimitMs))
+        sim.kill();
     sim.waitForFinished(StartLimitMs);
     if (bare < 0 || set < 0 || dump < 0) {
         std::fprintf(stderr, "a run failed\n");
@@ -83,5 +87,11 @@ int main(int argc, char** argv)
                 set, setBound, set / setBound);
     std::printf("dump beyond the process start  %8.1f ms, bound %.1f ms (1.1 x read): %.2f of it\n", dump - bare,
                 dumpBound, (dump - bare) / dumpBound);
+    // A virtual device's open waits this long to tell a refused connection
+    // from an accepted one; a USB processor opens without it.
+    const double check = VirtualBusyCheckMs;
+    std::printf("without the virtual bus's busy check at the open (%.0f ms, none on USB):\n", check);
+    std::printf("  set %.1f ms: %.2f of its bound; dump beyond the start %.1f ms: %.2f of its bound\n", set - check,
+                (set - check) / setBound, dump - bare - check, (dump - bare - check) / dumpBound);
     return 0;
 }

@@ -147,12 +147,15 @@ int RunList(const CliOptions& options)
             continue;
         QJsonObject row{{QStringLiteral("path"), path}, {QStringLiteral("in_use"), false}};
         QString shown;
-        if (!IsUsbPathFree(path)) {
+        DeviceVersion.clear();
+        UsbDevicePath = path;
+        if (!OpenUsbDevice()) {
+            UsbDevicePath.clear();
             row[QStringLiteral("in_use")] = true;
             row[QStringLiteral("firmware")] = QJsonValue();
             shown = QStringLiteral("in use");
         } else {
-            DeviceVersion.clear();
+            CloseUsbDevice();
             CliLink link(path);
             const bool read = link.Connect() == CliExit::Done;
             link.Close();
@@ -427,9 +430,15 @@ int RunUpgrade(const CliOptions& options, const QString& image)
         return CliExit::Usage;
     }
     const QString path = UpgradePathList.at(UpgradeDeviceIndex);
+    // A record left by a killed program holds nothing: the device tells.
     if (!IsUsbPathFree(path)) {
-        PrintError(QStringLiteral("%1 is in use by another program").arg(path));
-        return CliExit::Link;
+        UsbDevicePath = path;
+        if (!OpenUsbDevice()) {
+            UsbDevicePath.clear();
+            PrintError(QStringLiteral("%1 is in use by another program").arg(path));
+            return CliExit::Link;
+        }
+        CloseUsbDevice();
     }
     if (!OpenUpgradeDevice()) {
         PrintError(QStringLiteral("upgrade: %1 does not open; the firmware update failed").arg(path));

@@ -39,39 +39,43 @@ CliLink::CliLink(QString device, QObject* parent) : QObject(parent), device_(std
 
 CliLink::~CliLink() { Close(); }
 
+// The record of which path a running program holds stays behind when that
+// program is killed; the device itself tells whether it is held (a locked
+// node, a refused connection), so a recorded path is tried too, and said to
+// be in use at once when it does not open.
 int CliLink::OpenProcessor()
 {
+    const QString missing = device_.isEmpty() ? QStringLiteral("No processor") : QStringLiteral("No processor at %1").arg(device_);
     QElapsedTimer waited;
     waited.start();
     for (;;) {
-        const QStringList paths = ProcessorPaths();
         QStringList candidates;
-        for (const QString& path : paths)
+        for (const QString& path : ProcessorPaths())
             if (device_.isEmpty() || path == device_)
                 candidates << path;
-        QStringList free;
-        for (const QString& path : candidates)
-            if (IsUsbPathFree(path))
-                free << path;
-        // Held by a running window or command line: said at once.
-        if (!candidates.isEmpty() && free.isEmpty()) {
-            PrintError(candidates.size() == 1 ? QStringLiteral("%1 is in use by another program").arg(candidates.first())
-                                              : QStringLiteral("every processor is in use by another program"));
-            return CliExit::Link;
-        }
-        for (const QString& path : free)
-            if (OpenUsbPath(path))
-                return CliExit::Done;
-        if (waited.elapsed() >= NoProcessorMs || CliInterrupt::Requested()) {
-            if (!free.isEmpty())
-                PrintError(QStringLiteral("%1 does not open (in use or not ready)").arg(free.first()));
-            else
-                PrintError(device_.isEmpty() ? QStringLiteral("No processor") : QStringLiteral("No processor at %1").arg(device_));
-            return CliExit::Link;
-        }
         // Nothing listed: nothing to wait for.
         if (candidates.isEmpty()) {
-            PrintError(device_.isEmpty() ? QStringLiteral("No processor") : QStringLiteral("No processor at %1").arg(device_));
+            PrintError(missing);
+            return CliExit::Link;
+        }
+        QStringList held;
+        for (const QString& path : candidates) {
+            const bool recorded = !IsUsbPathFree(path);
+            UsbDevicePath = path;
+            if (OpenUsbDevice())
+                return CliExit::Done;
+            UsbDevicePath.clear();
+            if (recorded)
+                held << path;
+        }
+        if (held.size() == candidates.size()) {
+            PrintError(held.size() == 1 ? QStringLiteral("%1 is in use by another program").arg(held.first())
+                                        : QStringLiteral("every processor is in use by another program"));
+            return CliExit::Link;
+        }
+        // Listed but not open yet (a socket not yet accepting, a node not yet handed over).
+        if (waited.elapsed() >= NoProcessorMs || CliInterrupt::Requested()) {
+            PrintError(QStringLiteral("%1 does not open (in use or not ready)").arg(candidates.first()));
             return CliExit::Link;
         }
         QEventLoop pause;

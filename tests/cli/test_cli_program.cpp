@@ -8,6 +8,7 @@
 #include "support/TestMain.h"
 
 #include "link/UsbAccess.h"
+#include "model/GlobalConfig.h"
 #include "model/ParamImage.h"
 #include "model/Units.h"
 
@@ -15,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSettings>
 
 #include <csignal>
 #include <functional>
@@ -214,6 +216,15 @@ private slots:
         QCOMPARE(device_->ConnectionCount(), connections);
     }
 
+    void aRecordLeftByAKilledProgramHoldsNothing()
+    {
+        // What a program killed while it held the processor leaves behind.
+        QSettings(SettingsOrg, UsbGroup).setValue(UsbPathKey, device_->DevicePath());
+        const Result r = Cli({"get", "output"});
+        QCOMPARE(r.code, ExitDone);
+        QCOMPARE(r.out, QStringLiteral("on\n"));
+    }
+
     void watchSeesTheHeadUnitAndEndsOnInterrupt()
     {
         QProcess watch;
@@ -296,6 +307,66 @@ private slots:
         const Result loaded = Cli({"file", "load", path});
         QCOMPARE(loaded.code, ExitRefused);
         QVERIFY(Writes().isEmpty());
+    }
+
+    void resetOnlyBehindThePassword()
+    {
+        const Result wrong = Cli({"reset", "--password", "123456"});
+        QCOMPARE(wrong.code, ExitRefused);
+        QVERIFY2(wrong.err.contains(QLatin1String("password")), qPrintable(wrong.err));
+        QCOMPARE(device_->ConnectionCount(), 0);
+
+        const Result right = Cli({"reset", "--password", "527391"});
+        QCOMPARE(right.code, ExitDone);
+        int resets = 0;
+        for (const QByteArray& f : Writes())
+            resets += Frame::Byte(f[Frame::IdOffset]) == SysId::FactoryReset && Frame::Byte(f[Frame::TypeOffset]) == Frame::TypeSystem;
+        QCOMPARE(resets, 1);
+    }
+
+    void upgrade_data()
+    {
+        QTest::addColumn<bool>("comesBack");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("completes") << true << ExitDone << QStringLiteral("firmware update completed");
+        QTest::newRow("the processor does not come back") << false << ExitLink << QStringLiteral("failed");
+    }
+    void upgrade()
+    {
+        QFETCH(bool, comesBack);
+        QFETCH(int, code);
+        QFETCH(QString, said);
+        QByteArray image(100, '\x21');
+        image.replace(0, 4, "DMCU");
+        const QString path = QDir(qEnvironmentVariable("HOME")).filePath(QStringLiteral("image.bin"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(image);
+        file.close();
+        SimFaults faults;
+        faults.stayAwayAfterRestart = !comesBack;
+        testsupport::SetFaults(*device_, faults);
+
+        const Result r = Cli({"upgrade", path});
+        QCOMPARE(r.code, code);
+        QVERIFY2((r.out + r.err).contains(said), qPrintable(r.out + r.err));
+        // Not a terminal: the progress comes as plain lines.
+        if (comesBack)
+            QVERIFY2(r.out.contains(QLatin1String("upgrade 100%\n")), qPrintable(r.out));
+    }
+
+    void anImageWithoutPartsIsRefused()
+    {
+        const QString path = QDir(qEnvironmentVariable("HOME")).filePath(QStringLiteral("empty.bin"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(100, '\0'));
+        file.close();
+        const Result r = Cli({"upgrade", path});
+        QCOMPARE(r.code, ExitRefused);
+        QVERIFY2(r.err.contains(path), qPrintable(r.err));
+        QCOMPARE(device_->ConnectionCount(), 0);
     }
 };
 
