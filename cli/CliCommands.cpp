@@ -98,6 +98,7 @@ int Finish(CliLink& link)
 }
 
 QString Padded(const QString& text, int width) { return text.leftJustified(width); }
+constexpr int PassWidth = 24;
 
 void PrintStatusText()
 {
@@ -106,13 +107,14 @@ void PrintStatusText()
     PrintLine(QStringLiteral("volume    %1").arg(Text(QStringLiteral("volume"))));
     PrintLine(QStringLiteral("output    %1").arg(Text(QStringLiteral("output"))));
     const QJsonObject program = StateDocument(DeviceVersion).value(QStringLiteral("program")).toObject();
-    PrintLine(QStringLiteral("program   %1 (stored %2)")
-                  .arg(program.value(QStringLiteral("name")).toString())
+    const QString name = program.value(QStringLiteral("name")).toString();
+    PrintLine(QStringLiteral("program   %1, stored %2")
+                  .arg(name.isEmpty() ? QStringLiteral("(no name)") : QStringLiteral("\"%1\"").arg(name))
                   .arg(program.value(QStringLiteral("stored")).toInt()));
     PrintLine(QString());
     PrintLine(Padded(QStringLiteral("out"), 4) + Padded(QStringLiteral("type"), 22) + Padded(QStringLiteral("gain"), 10) +
               Padded(QStringLiteral("mute"), 6) + Padded(QStringLiteral("polarity"), 10) + Padded(QStringLiteral("delay"), 11) +
-              Padded(QStringLiteral("high pass"), 22) + Padded(QStringLiteral("low pass"), 22) + QStringLiteral("eq"));
+              Padded(QStringLiteral("high pass"), PassWidth) + Padded(QStringLiteral("low pass"), PassWidth) + QStringLiteral("eq"));
     for (int c = 1; c <= OutChannelMax; ++c) {
         const auto k = [c](const char* field) { return Text(QStringLiteral("ch%1.%2").arg(c).arg(QLatin1String(field))); };
         const auto pass = [&](const char* p) {
@@ -121,7 +123,7 @@ void PrintStatusText()
                                                   k((base + ".slope").toLatin1()));
         };
         PrintLine(Padded(QString::number(c), 4) + Padded(k("type"), 22) + Padded(k("gain"), 10) + Padded(k("mute"), 6) +
-                  Padded(k("polarity"), 10) + Padded(k("delay"), 11) + Padded(pass("hp"), 22) + Padded(pass("lp"), 22) +
+                  Padded(k("polarity"), 10) + Padded(k("delay"), 11) + Padded(pass("hp"), PassWidth) + Padded(pass("lp"), PassWidth) +
                   QStringLiteral("%1, %2 bands").arg(k("eq.mode")).arg(ShownEQBands(c - 1)));
     }
 }

@@ -102,6 +102,15 @@ double DelayMs(int samples)
     return samples >= DelayMax ? DelayMaxMs : Rounded(samples / double(ChannelSettings::DelaySamplesPerMs), DelayDecimals);
 }
 
+// A type's name as the window shows it: the menu's "&&" is one "&" on the screen.
+QStringList ShownTypeNames()
+{
+    QStringList names = CHTypeNames;
+    for (QString& name : names)
+        name.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    return names;
+}
+
 bool Refuse(QString* why, const QString& text)
 {
     *why = text;
@@ -201,7 +210,7 @@ QJsonValue CliKeyValue(const CliKey& k)
     case CliKey::Delay:
         return DelayMs(std::int16_t(Channel(k.channel).settings.delay()));
     case CliKey::Type:
-        return CHTypeNames.value(CurSysData.chType(k.channel), QString::number(CurSysData.chType(k.channel)));
+        return ShownTypeNames().value(CurSysData.chType(k.channel), QString::number(CurSysData.chType(k.channel)));
     case CliKey::PassFreq: {
         const HLPItem& h = Channel(k.channel).hlp;
         return int(std::int16_t(k.high ? h.hpFreq() : h.lpFreq()));
@@ -285,10 +294,11 @@ bool ReadCliValue(const CliKey& k, const QString& text, int* value, QString* why
             return true;
         return Refuse(why, QStringLiteral("%1: %2 is none of %3").arg(k.name, text, ChoiceList(PassTypes)));
     case CliKey::Type: {
-        const int code = CHTypeNames.indexOf(QRegularExpression(QRegularExpression::anchoredPattern(QRegularExpression::escape(text.trimmed())),
+        const QStringList names = ShownTypeNames();
+        const int code = names.indexOf(QRegularExpression(QRegularExpression::anchoredPattern(QRegularExpression::escape(text.trimmed())),
                                                                 QRegularExpression::CaseInsensitiveOption));
         if (code < 0)
-            return Refuse(why, QStringLiteral("%1: %2 is no channel type (%3)").arg(k.name, text, CHTypeNames.join(QStringLiteral(", "))));
+            return Refuse(why, QStringLiteral("%1: %2 is no channel type (%3)").arg(k.name, text, names.join(QStringLiteral(", "))));
         *value = code;
         return true;
     }
@@ -387,7 +397,7 @@ bool ApplyCliValue(const CliKey& k, int value, QString* why)
             offered = value == CurSysData.chType(c) || IsOutputTypeOffered(c, value);
         }
         if (!offered)
-            return Refuse(why, QStringLiteral("%1: %2 is taken by another output's type").arg(k.name, CHTypeNames.value(value)));
+            return Refuse(why, QStringLiteral("%1: %2 is taken by another output's type").arg(k.name, ShownTypeNames().value(value)));
         SetOutputType(c, value);
         return true;
     }

@@ -92,20 +92,24 @@ int CliLink::Connect()
     link_ = std::make_unique<DataCommunication>();
     connect(link_.get(), &DataCommunication::reDataOver, this, [this] { ++reads_; });
     connect(link_.get(), &DataCommunication::readOutAllData, this, [this] { ++storedReads_; });
+    // The link goes on to the full read once the version matched.
+    connect(link_.get(), &DataCommunication::showProcessBar, this, [this] { versionMatched_ = true; });
     connect(link_.get(), &DataCommunication::USB_Closed, this, [this] { lost_ = true; });
     link_->StartLink();
     link_->start();
     const QString path = UsbDevicePath;
-    if (WaitUntil([this] { return reads_ > 0; }))
+    // A processor that has not answered the version read by then is none.
+    QElapsedTimer since;
+    since.start();
+    WaitUntil([&] { return reads_ > 0 || (since.elapsed() >= NoProcessorMs && !versionMatched_); });
+    if (reads_ > 0)
         return CliExit::Done;
-    const QString reported = DeviceVersion;
-    Close();
+    // Said before the close, which may wait for a transfer's time limit.
     if (CliInterrupt::Requested())
         PrintError(QStringLiteral("interrupted while reading %1").arg(path));
-    else if (!reported.isEmpty() && !reported.startsWith(McuVersion.left(McuVersionMatchLength)))
-        PrintError(QStringLiteral("%1 reports firmware %2, not %3").arg(path, reported, McuVersion));
     else
-        PrintError(QStringLiteral("No processor: %1 did not answer").arg(path));
+        PrintError(QStringLiteral("No processor: %1 did not answer with firmware %2").arg(path, McuVersion));
+    Close();
     return CliExit::Link;
 }
 

@@ -52,6 +52,7 @@ private:
     QString device_;
     std::unique_ptr<DataCommunication> link_;
     bool lost_ = false;
+    bool versionMatched_ = false;
     int reads_ = 0;
     int storedReads_ = 0;
 };

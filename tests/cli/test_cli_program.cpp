@@ -197,9 +197,22 @@ private slots:
         }
     }
 
+    void noProcessorIsSaid_data()
+    {
+        QTest::addColumn<bool>("plugged");
+        QTest::newRow("none on the bus") << false;
+        QTest::newRow("one that does not answer") << true;
+    }
     void noProcessorIsSaid()
     {
-        device_->Unplug();
+        QFETCH(bool, plugged);
+        if (plugged) {
+            SimFaults faults;
+            faults.silent = true;
+            testsupport::SetFaults(*device_, faults);
+        } else {
+            device_->Unplug();
+        }
         const Result r = Cli({"get", "volume"});
         QCOMPARE(r.code, ExitLink);
         QVERIFY2(r.err.startsWith(QLatin1String("tavrik-cli: No processor")), qPrintable(r.err));
