@@ -79,13 +79,14 @@ int main(int argc, char** argv)
     const QCommandLineOption password(QStringLiteral("password"), QStringLiteral("reset: the factory-reset password."),
                                       QStringLiteral("TEXT"));
     parser.addOptions({device, json, all, password});
-    parser.addPositionalArgument(QStringLiteral("command"), QString::fromUtf8(Commands), QStringLiteral("COMMAND [ARGS]"));
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("One of the commands below."),
+                                 QStringLiteral("COMMAND [ARGS]"));
     if (!parser.parse(QCoreApplication::arguments())) {
         PrintError(parser.errorText());
         return CliExit::Usage;
     }
     if (parser.isSet(QStringLiteral("help"))) {
-        std::fprintf(stdout, "%s", parser.helpText().toUtf8().constData());
+        std::fprintf(stdout, "%s\n%s\n", parser.helpText().toUtf8().constData(), Commands);
         return CliExit::Done;
     }
     const QStringList args = parser.positionalArguments();
