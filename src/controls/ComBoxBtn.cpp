@@ -5,7 +5,7 @@
 #include "controls/ComboBoxDelegate.h"
 #include "controls/PopupLineEdit.h"
 #include "model/ImageGlobals.h"
-#include "model/SkinPictures.h"
+#include "skin/SkinPictures.h"
 #include "model/TextHelpers.h"
 
 namespace {

@@ -3,34 +3,14 @@
 // step value, its text that value in the parameter's own unit. The type code
 // decides both directions of the conversion.
 
+#include "tuning/BoxText.h"
+
 #include <QSpinBox>
 #include <QString>
 
 class EntryLeaveWatch;
 class NumLabel;
 class SharedPatternValidator;
-
-// Type codes of setSpinType; the three delay codes equal the delay units.
-enum NumSpinType {
-    SpinTypeQ = 0,
-    SpinTypeEQFreq = 1,
-    SpinTypeEQGain = 2,
-    SpinTypeChannelVolume = 3,
-    SpinTypeDelayMs = 4,
-    SpinTypeDelayCm = 5,
-    SpinTypeDelayInch = 6,
-    SpinTypeHLFreq = 7,
-    SpinTypeMasterVolume = 8,
-    SpinTypeMasterAttenuation = 9,
-    SpinTypeLevelDB = 10,
-    SpinTypeMixLevel = 11,
-    SpinTypePlain = 12,
-    SpinTypeBassPhase = 13,
-    SpinTypeNoiseGate = 14,
-    SpinTypeSignalThreshold = 15,
-    SpinTypeReleaseTime = 16,
-    SpinTypeCount = 17
-};
 
 class NumSpin : public QSpinBox {
     Q_OBJECT
@@ -76,6 +56,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    BoxSetup Setup() const;
     void step(bool up);
     int nextFreqValue() const;
     // Sets the value (clamped by the box) and marks the rebuilt text as the box's own.

@@ -2,7 +2,7 @@
 
 #include "controls/NumSpin.h"
 #include "model/ImageGlobals.h"
-#include "model/SkinPictures.h"
+#include "skin/SkinPictures.h"
 #include "model/TextHelpers.h"
 
 #include <QMouseEvent>

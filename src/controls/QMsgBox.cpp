@@ -8,6 +8,7 @@
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
 #include "model/TextHelpers.h"
+#include "skin/SkinPictures.h"
 #include "ui_QMsgBox.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "model/ImageGlobals.h"
-#include "model/SkinPictures.h"
+#include "skin/SkinPictures.h"
 #include "model/TextHelpers.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "delay/DelayEdit.h"
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
-#include "model/SkinPictures.h"
+#include "skin/SkinPictures.h"
 #include "model/Units.h"
 
 #include <QPainter>

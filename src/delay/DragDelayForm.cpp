@@ -16,7 +16,7 @@
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
 #include "model/ImageLock.h"
-#include "model/SkinPictures.h"
+#include "skin/SkinPictures.h"
 #include "ui_DragDelayForm.h"
 
 Byte DelayViewMode = DelayViewPositionMode;

@@ -9,7 +9,7 @@
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
 #include "model/ImageLock.h"
-#include "model/SkinPictures.h"
+#include "skin/SkinPictures.h"
 #include "ui_MixControl.h"
 
 namespace {

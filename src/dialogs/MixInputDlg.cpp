@@ -9,7 +9,7 @@
 #include "dialogs/MixRouteWidget.h"
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
-#include "model/SkinPictures.h"
+#include "skin/SkinPictures.h"
 #include "ui_MixInputDlg.h"
 
 namespace {

@@ -7,9 +7,10 @@
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
 #include "model/ImageLock.h"
-#include "model/SkinPictures.h"
 #include "model/TextHelpers.h"
 #include "programs/ProgramName.h"
+#include "skin/SkinPictures.h"
+#include "tuning/PresetFileJobs.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -32,17 +33,6 @@ const char* const MenuIconFolder = "Menu_ico/";
 QIcon MenuIcon(const char* name)
 {
     return QIcon(LoadPicture(ThemePath + QLatin1String(MenuIconFolder) + QLatin1String(name)));
-}
-
-// A file name ends in its kind's extension when the dialog gave it one, but
-// it may have none, or another: only the extension itself is dropped.
-QString FileNameWithoutExtension(const QString& path, bool complete)
-{
-    QString name = QFileInfo(path).fileName();
-    const QString& extension = complete ? CompleteFileExt : SingleFileExt;
-    if (name.endsWith(extension, Qt::CaseInsensitive))
-        name.chop(extension.size());
-    return name;
 }
 }
 
@@ -130,25 +120,6 @@ void PresetFileBtn::RememberFolder(const QString& path)
     QSettings(SettingsOrg, PcFileGroup).setValue(PathKey, PresetDir);
 }
 
-bool PresetFileBtn::LoadBehindGate(const QString& path, bool single, bool gate)
-{
-    Byte gateBefore = 0;
-    if (gate) {
-        ImageLock lock;
-        gateBefore = RequestFlags.Pending;
-        RequestFlags.Pending = 1;
-    }
-    if (FileInfo.LoadPresetFile(path, single, 0))
-        return true;
-    // A refused file changed nothing and nothing is to be sent: no gate may
-    // stay shut that no request would open.
-    if (gate) {
-        ImageLock lock;
-        RequestFlags.Pending = gateBefore;
-    }
-    return false;
-}
-
 void PresetFileBtn::OnOpenSiglePreset()
 {
     CheckPresetDir();
@@ -156,14 +127,12 @@ void PresetFileBtn::OnOpenSiglePreset()
     if (path.isEmpty())
         return;
     const bool linked = UsbLinked;
-    if (!LoadBehindGate(path, true, linked)) {
+    if (!LoadPresetBehindGate(FileInfo, path, true, linked)) {
         ShowMsgBox(tr("场景文件错误！"), MsgBoxIconError, MsgBoxYes, MessageMs);
         return;
     }
-    if (linked) {
-        ImageLock lock;
-        RequestFlags.SendLive = 1;
-    }
+    if (linked)
+        RequestPresetDownload(false);
     ApplyLoadedPreset(path, false);
     emit resetLinkButtons();
     emit updateAllControls(false);
@@ -186,7 +155,7 @@ void PresetFileBtn::OnOpenAllPreset()
     const QString path = ChooseOpenFile(this, tr("打开电脑上整机场景"), PresetDir, CompleteFileFilter);
     if (path.isEmpty() || !StillLinked())
         return;
-    if (!LoadBehindGate(path, false, true)) {
+    if (!LoadPresetBehindGate(FileInfo, path, false, true)) {
         ShowMsgBox(tr("加载整机场景错误！"), MsgBoxIconError, MsgBoxYes, MessageMs);
         return;
     }
@@ -194,10 +163,7 @@ void PresetFileBtn::OnOpenAllPreset()
     // it; from now on, until its download is over, none may overwrite the
     // loaded system data.
     emit setBusyFlag();
-    {
-        ImageLock lock;
-        RequestFlags.SendAll = 1;
-    }
+    RequestPresetDownload(true);
     ApplyLoadedPreset(path, true);
     emit resetLinkButtons();
     emit updateAllControls(false);
@@ -265,19 +231,11 @@ bool PresetFileBtn::DropWaitingSaveAll()
 
 void PresetFileBtn::ApplyLoadedPreset(const QString& path, bool complete)
 {
-    if (!UsbLinked)
+    if (!NameLiveProgramAfterFile(path, complete))
         return;
-    const QString fileName = FileNameWithoutExtension(path, complete);
-    const QString name = StorableProgramName(fileName);
-    {
-        ImageLock lock;
-        CurSysData.setCurPresetID(0);
-        SetFixedText(CurProgram.name(), ProgramHead::NameTextWidth, name);
-        RequestFlags.SendName = 1;
-    }
     emit updateEffName();
     emit updatePresetButtons(NoProgramButton);
-    if (!HasGBKForm(fileName))
+    if (!HasGBKForm(FileNameWithoutExtension(path, complete)))
         OpenMsgBox(UnstorableCharactersMessage(), MsgBoxIconWarning, MsgBoxYes, MessageMs);
 }
 

@@ -81,9 +81,6 @@ private:
     void CheckPresetDir();
     // The folder of a chosen save path, also into the settings.
     void RememberFolder(const QString& path);
-    // Loads a file while the change detector's gate is shut; a refused file
-    // leaves the gate as it was. True when the file was loaded.
-    bool LoadBehindGate(const QString& path, bool single, bool gate);
     // Still connected after a complete-state dialog; otherwise says so.
     bool StillLinked();
     // The text of a refused filter file, for the selected output.

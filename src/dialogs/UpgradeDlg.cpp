@@ -9,7 +9,7 @@
 #include "controls/QMsgBox.h"
 #include "controls/ShowMsgBox.h"
 #include "controls/WindowScaling.h"
-#include "dialogs/FirmwareImage.h"
+#include "tuning/FirmwareImage.h"
 #include "link/UpgradeState.h"
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
@@ -146,21 +146,10 @@ bool UpgradeDlg::ParseUpgradeFile()
         return false;
     }
 
-    InitUpgradeData();
-    FirmwareImage::Parts parts;
-    if (!FirmwareImage::Split(bytes, &parts)) {
+    if (!FirmwareImage::PrepareUpgrade(bytes)) {
         Refuse(tr("更新固件错误!"), MsgBoxIconError);
         return false;
     }
-    DSPPart = parts.dsp;
-    MCUPart = parts.mcu;
-    PANPart = parts.pan;
-    if (parts.mcuTaken)
-        MCUChecksum = parts.mcuChecksum;
-    if (parts.panTaken)
-        PANChecksum = parts.panChecksum;
-    MCUState = parts.mcuStartShared ? 1 : 0;
-    PacketTotal = parts.packetTotal;
     return true;
 }
 

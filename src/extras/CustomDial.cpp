@@ -1,6 +1,6 @@
 #include "extras/CustomDial.h"
 
-#include "model/SkinPictures.h"
+#include "skin/SkinPictures.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #include "extras/CustomSlider.h"
 
 #include "extras/GaugeMaths.h"
-#include "model/SkinPictures.h"
+#include "skin/SkinPictures.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -10,44 +10,15 @@
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
 #include "model/ImageLock.h"
+#include "tuning/ResetPassword.h"
 
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
-#include <QSettings>
 #include <QShortcut>
 
 namespace {
 constexpr int NoticeCloseMs = 2200;
 const QString PasswordPattern = QStringLiteral("[A-Za-z0-9]+$");
-
-bool IsWellFormedPassword(const QString& text)
-{
-    static const QRegularExpression wellFormed(QStringLiteral("\\A[A-Za-z0-9]{%1}\\z").arg(ResetPasswordLength));
-    return wellFormed.match(text).hasMatch();
-}
-
-// Every byte is compared, so the time taken tells nothing of how much was right.
-bool SamePassword(const QString& entry, const QString& password)
-{
-    const QByteArray a = entry.toUtf8();
-    const QByteArray b = password.toUtf8();
-    if (a.size() != b.size())
-        return false;
-    unsigned char difference = 0;
-    for (int i = 0; i < a.size(); ++i)
-        difference |= static_cast<unsigned char>(a[i] ^ b[i]);
-    return difference == 0;
-}
-}
-
-QString ResetPassword()
-{
-    const QSettings settings(SettingsOrg, SettingGroup);
-    if (!settings.contains(ResetPasswordKey))
-        return DefaultResetPassword;
-    // A mistyped custom password must not bring back the public default.
-    const QString stored = settings.value(ResetPasswordKey).toString();
-    return IsWellFormedPassword(stored) ? stored : QString();
 }
 
 EncryPwd_Dlg::EncryPwd_Dlg(QWidget* parent)
@@ -90,8 +61,7 @@ void EncryPwd_Dlg::on_QB_next_clicked()
         ShowMsgBox(tr("请输入6位字符~"), MsgBoxIconWarning, MsgBoxYes, NoticeCloseMs);
         return;
     }
-    const QString password = ResetPassword();
-    if (password.isEmpty() || !SamePassword(entry, password)) {
+    if (!IsResetPassword(entry)) {
         ShowMsgBox(tr("密码错误！"), MsgBoxIconWarning, MsgBoxYes, NoticeCloseMs);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "model/ImageGlobals.h"
 #include "model/TextHelpers.h"
+#include "skin/SkinPictures.h"
 
 #include <QPainter>
 

@@ -2,7 +2,7 @@
 
 #include "extras/GaugeMaths.h"
 #include "model/GlobalConfig.h"
-#include "model/SkinPictures.h"
+#include "skin/SkinPictures.h"
 
 #include <QPainter>
 

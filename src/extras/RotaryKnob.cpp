@@ -1,6 +1,7 @@
 #include "extras/RotaryKnob.h"
 
 #include "model/TextHelpers.h"
+#include "skin/SkinPictures.h"
 
 #include <QMouseEvent>
 

@@ -8,11 +8,11 @@
 #include "link/DataCommunication.h"
 #include "link/DeviceWatcher.h"
 #include "link/SendDrain.h"
-#include "mainwindow/ChannelTypeNames.h"
+#include "tuning/ChannelTypeNames.h"
 #include "mainwindow/DefaultDataFile.h"
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
-#include "model/SkinPictures.h"
+#include "skin/SkinPictures.h"
 #include "model/TextHelpers.h"
 #include "model/Units.h"
 

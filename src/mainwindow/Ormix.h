@@ -206,7 +206,7 @@ private:
     // The pair of outputs left, left + 1 and its button: unlinks when linked, else asks and links.
     void TogglePairLink(int left, myPushButton* button);
     // The PEQ/GEQ switch of the selected output and its linked ones, without asking.
-    void SetEQMode(Byte mode);
+    void SwitchEQMode(Byte mode);
     void RetranslateButtons();
     void SetLinkedState(bool linked);
     void TryConnect();

@@ -17,6 +17,7 @@
 #include "model/Defaults.h"
 #include "model/ImageGlobals.h"
 #include "model/ImageLock.h"
+#include "tuning/OutputEdits.h"
 
 namespace {
 bool Confirmed(const QString& question, int layout)
@@ -55,16 +56,7 @@ void Ormix::SLOT_UpdateEQData(int mEQ_Num, bool updateEQMap)
         return;
     }
     SLOT_CheckEQByPass();
-    {
-        ImageLock lock;
-        const EQBand& edited = Channel(CurProgram, CurOutCH).bands[std::size_t(mEQ_Num)];
-        ForEachLinkedChannel([&](int c) {
-            EQBand& band = Channel(CurProgram, c).bands[std::size_t(mEQ_Num)];
-            band.setFreq(edited.freq());
-            band.setGain(edited.gain());
-            band.setBandwidth(edited.bandwidth());
-        });
-    }
+    CopyBandToLinked(CurOutCH, mEQ_Num);
     OutEQControls* column = EQColumns[std::size_t(mEQ_Num)];
     if (updateEQMap) {
         ui->QOutputEQ_Map->RefreshCurve(mEQ_Num);
@@ -116,33 +108,18 @@ void Ormix::on_QBtn_PEQ_GEQ_clicked()
     const Byte mode = ui->QBtn_PEQ_GEQ->isBtnChecked() ? 0 : 1;
     if (!Confirmed(mode ? tr("确认PEQ转GEQ模式？") : tr("确认GEQ转PEQ模式？"), MsgBoxYesCancel))
         return;
-    SetEQMode(mode);
+    SwitchEQMode(mode);
 }
 
-void Ormix::SetEQMode(Byte mode)
+void Ormix::SwitchEQMode(Byte mode)
 {
-    {
-        ImageLock lock;
-        Channel(CurProgram, CurOutCH).settings.setEQMode(mode);
-    }
+    SetEQMode(CurOutCH, mode);
     ui->QOutputEQ_Map->SetGEQMode(mode != 0, true);
     for (int band = 0; band < EQColumnCount; ++band) {
         EQColumns[std::size_t(band)]->UpdateEQControls();
-        {
-            ImageLock lock;
-            Channel(BandByPassCopy, CurOutCH).bands[std::size_t(band)].setGain(EQBand::FlatGain);
-        }
         EQColumns[std::size_t(band)]->SetFreqBWEnabled(mode == 0);
     }
     SLOT_CheckEQByPass();
-    {
-        ImageLock lock;
-        ForEachLinkedChannel([mode](int c) {
-            Channel(CurProgram, c).settings.setEQMode(mode);
-            for (EQBand& band : Channel(BandByPassCopy, c).bands)
-                band.setGain(EQBand::FlatGain);
-        });
-    }
     GEQMode = mode;
     ui->QOutputEQ_Map->RefreshCurve(NoBand);
     ui->QBtn_PEQ_GEQ->setBtnChecked(mode != 0, false);
@@ -153,7 +130,7 @@ void Ormix::SetEQMode(Byte mode)
 void Ormix::ApplyEQFilters(const QVector<PeakingFilter>& filters)
 {
     if (GEQMode != 0)
-        SetEQMode(0);
+        SwitchEQMode(0);
     const int shown = ShownEQBands(CurOutCH);
     {
         ImageLock lock;

@@ -36,10 +36,10 @@ constexpr int ComboBluetooth = 2;
 constexpr int UpgradeLinkDelayMs = 1000;
 constexpr unsigned long CloseWaitSliceMs = 50;
 
-constexpr int LampInputSource = 0;
-constexpr int LampFirstMainGain = 2;
-constexpr int MainGainCount = 6;
-constexpr int LampMasterOutput = 14;
+constexpr int LampInputSource = LampIndex::InputSource;
+constexpr int LampFirstMainGain = LampIndex::FirstMainGain;
+constexpr int MainGainCount = LampIndex::MainGainCount;
+constexpr int LampMasterOutput = LampIndex::MasterOutput;
 
 Byte SourceOfComboIndex(int index)
 {

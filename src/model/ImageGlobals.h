@@ -55,3 +55,11 @@ extern std::array<Byte, ProgramHead::NameFieldSize> PresetNameBuf;
 
 constexpr int LampValueCount = 30;
 extern std::array<int, LampValueCount> LampData;
+// Where the processor's status tells its input source, the master volumes of
+// sources 0..5 and the master output.
+namespace LampIndex {
+constexpr int InputSource = 0;
+constexpr int FirstMainGain = 2;
+constexpr int MainGainCount = 6;
+constexpr int MasterOutput = 14;
+}

@@ -1,7 +1,6 @@
 #include "model/TextHelpers.h"
 
 #include "model/ImageGlobals.h"
-#include "model/SkinPictures.h"
 
 #include <QFileInfo>
 #include <QTextCodec>
@@ -121,23 +120,4 @@ void CutFixedText(Byte* field, int size, int n)
 bool IsDirExist(const QString& path)
 {
     return QFileInfo(path).isDir();
-}
-
-QPixmap LoadScaledPixmap(const QString& resourcePath)
-{
-    return ScaledPixmap(LoadPicture(resourcePath));
-}
-
-QPixmap ScaledPixmap(const QPixmap& picture)
-{
-    if (picture.isNull())
-        return picture;
-    const int width = Scaled(picture.width());
-    const int height = Scaled(picture.height());
-    return picture.scaled(width, height, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-}
-
-QPixmap FittedPixmap(const QPixmap& picture, const QSize& size)
-{
-    return picture.isNull() ? picture : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }

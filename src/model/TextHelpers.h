@@ -1,9 +1,7 @@
 #pragma once
-// Text in and out of the image's fixed-width GBK fields, and small file and
-// picture helpers.
+// Text in and out of the image's fixed-width GBK fields, and a small file helper.
 
 #include <QByteArray>
-#include <QPixmap>
 #include <QString>
 
 #include "model/ParamImage.h"
@@ -31,8 +29,3 @@ QString CutGBKText(const QString& text, int n);
 // the cut on, a shorter one's is left as it is.
 void CutFixedText(Byte* field, int size, int n);
 bool IsDirExist(const QString& path);
-QPixmap LoadScaledPixmap(const QString& resourcePath);
-// A loaded picture as LoadScaledPixmap gives it.
-QPixmap ScaledPixmap(const QPixmap& picture);
-// The picture stretched to exactly that size, smoothly; a null picture stays null.
-QPixmap FittedPixmap(const QPixmap& picture, const QSize& size);

@@ -13,7 +13,7 @@
 #include "delay/DelayArrowWidget.h"
 #include "delay/DelayDlg.h"
 #include "delay/DelayForm.h"
-#include "mainwindow/ChannelTypeNames.h"
+#include "tuning/ChannelTypeNames.h"
 #include "model/Defaults.h"
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"

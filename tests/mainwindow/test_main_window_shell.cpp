@@ -3,6 +3,7 @@
 // and closing.
 
 #include "WindowFixture.h"
+#include "skin/SkinPictures.h"
 #include "support/TestMain.h"
 
 #include "controls/ComBoxBtn.h"

@@ -11,7 +11,7 @@
 
 #include "skin/Skin.h"
 #include "model/GlobalConfig.h"
-#include "model/SkinPictures.h"
+#include "skin/SkinPictures.h"
 #include "support/TestMain.h"
 
 namespace {

@@ -17,6 +17,7 @@
 #include "model/GlobalConfig.h"
 #include "model/TextHelpers.h"
 #include "model/ImageGlobals.h"
+#include "skin/SkinPictures.h"
 
 namespace {
 constexpr int ChannelCount = 6;

@@ -15,6 +15,7 @@
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
 #include "model/TextHelpers.h"
+#include "skin/SkinPictures.h"
 
 #include <array>
 

@@ -10,7 +10,7 @@
 #include "delay/DelayButton.h"
 #include "delay/DelayDlg.h"
 #include "delay/DelayForm.h"
-#include "mainwindow/ChannelTypeNames.h"
+#include "tuning/ChannelTypeNames.h"
 #include "model/Defaults.h"
 #include "model/ImageGlobals.h"
 

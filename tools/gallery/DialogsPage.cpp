@@ -13,6 +13,7 @@
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
 #include "model/TextHelpers.h"
+#include "skin/SkinPictures.h"
 
 namespace {
 constexpr int MainWindowWidth = 1224;

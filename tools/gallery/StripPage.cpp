@@ -10,13 +10,14 @@
 #include "GalleryRegistry.h"
 #include "controls/SetLanguage.h"
 #include "controls/WindowScaling.h"
-#include "mainwindow/ChannelTypeNames.h"
+#include "tuning/ChannelTypeNames.h"
 #include "mainwindow/panels/CH_Map_Button.h"
 #include "mainwindow/panels/CH_OutRoute.h"
 #include "model/Defaults.h"
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
 #include "model/TextHelpers.h"
+#include "skin/SkinPictures.h"
 
 #include <array>
 

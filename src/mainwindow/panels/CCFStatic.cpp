@@ -13,6 +13,7 @@
 #include "model/ImageGlobals.h"
 #include "model/TextHelpers.h"
 #include "model/Units.h"
+#include "skin/SkinPictures.h"
 
 namespace {
 // The plot's insets inside the view: the axis labels at the left, the

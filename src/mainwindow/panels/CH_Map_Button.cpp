@@ -12,6 +12,7 @@
 #include "model/ImageGlobals.h"
 #include "model/ImageLock.h"
 #include "controls/SetLanguage.h"
+#include "tuning/OutputEdits.h"
 
 namespace {
 // First codes of each group of speakers in the menu.
@@ -179,20 +180,12 @@ void CH_Map_Button::UpdateActions()
 {
     for (int output = 0; output < OutChannelMax; ++output) {
         const int type = CurSysData.chType(output);
-        if (!IsMenuType(type))
-            continue;
-        actions_[std::size_t(type)]->setChecked(true);
-        if (output == channel_)
-            continue;
-        for (const QList<int>& row : CHLinkTable) {
-            if (row.isEmpty() || row.first() != type)
-                continue;
-            for (int excluded : row) {
-                if (excluded >= 0 && excluded < ChType::NamedCount)
-                    actions_[std::size_t(excluded)]->setEnabled(false);
-            }
-        }
+        if (IsMenuType(type))
+            actions_[std::size_t(type)]->setChecked(true);
     }
+    for (int type = 0; type < ChType::NamedCount; ++type)
+        if (!IsOutputTypeOffered(HasChannel() ? channel_ : -1, type))
+            actions_[std::size_t(type)]->setEnabled(false);
     // A type the processor sent beyond the named ones marks nothing.
     const int own = HasChannel() ? CurSysData.chType(channel_) : ChType::None;
     if (IsMenuType(own))
@@ -222,12 +215,7 @@ void CH_Map_Button::CH_Map_Changed(QAction* mAct)
     if (!HasChannel())
         return;
     const int type = mAct->data().toInt();
-    {
-        ImageLock lock;
-        CurSysData.setChType(channel_, Byte(type));
-        SetDefaultHLP(channel_);
-        SetDefaultMix(channel_);
-    }
+    SetOutputType(channel_, type);
     UpdateCHTypeText();
     emit CHTypeChanged();
 }

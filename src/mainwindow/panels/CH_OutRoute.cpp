@@ -2,7 +2,7 @@
 
 #include "ui_CH_OutRoute.h"
 
-#include <QVector>
+#include <QList>
 
 #include <algorithm>
 #include <cstdint>
@@ -12,17 +12,16 @@
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
 #include "model/ImageLock.h"
+#include "tuning/OutputEdits.h"
 
 namespace {
-// Gain words: 0 switches the channel off ("OFF"), 600 is 0 dB, ten steps per dB.
-constexpr int GainMin = 0;
-constexpr int GainMax = 600;
-constexpr double GainStepsPerDB = 10;
-constexpr double GainZeroDBWord = 600;
-// Delay in samples of 1/48 ms; the box shows the top sample as this many ms.
-constexpr int DelayMin = 0;
-constexpr int DelayMax = 259;
-constexpr double DelayMaxMs = 5.396;
+using OutputLimits::DelayMax;
+using OutputLimits::DelayMaxMs;
+using OutputLimits::DelayMin;
+using OutputLimits::GainMax;
+using OutputLimits::GainMin;
+using OutputLimits::GainStepsPerDB;
+using OutputLimits::GainZeroDBWord;
 
 constexpr int GainSliderMargins[] = {2, 3, 0, 3};    // left, top, right, bottom
 constexpr int DelaySliderMargins[] = {2, 1, 1, 0};
@@ -30,12 +29,6 @@ constexpr int DelaySliderMargins[] = {2, 1, 1, 0};
 ChannelSettings& SettingsOf(int channel)
 {
     return CurProgram.channels[std::size_t(channel)].settings;
-}
-
-// The processor's words are read as signed, so a stray large word shows as out of range below.
-int GainOf(int channel)
-{
-    return std::int16_t(SettingsOf(channel).gain());
 }
 
 int DelayOf(int channel)
@@ -127,7 +120,7 @@ void CH_OutRoute::UpdateRouteControls()
     const ChannelSettings& settings = SettingsOf(routeID_);
     ui->QCH_B_Pharse->setBtnChecked(settings.phase() != 0);
     ui->QCH_B_Mute->setBtnChecked(settings.outOn() == 0);
-    const int gain = GainOf(routeID_);
+    const int gain = OutputGain(routeID_);
     ui->QSpin_CH_Gain->setSpinValue(gain);
     ui->QSlider_Gain->setValue(gain, false);
     ui->QB_CH_TypeName->UpdateCHTypeText();
@@ -200,48 +193,24 @@ void CH_OutRoute::on_QCH_B_Mute_clicked()
 
 void CH_OutRoute::On_Change_GainToSlider(int m_Gain)
 {
-    if (!StoreGain(m_Gain))
+    if (m_Gain == OutputGain(routeID_))
         return;
     ui->QSlider_Gain->setValue(m_Gain, false);
-    ApplyGainToLinked();
+    ApplyGain(m_Gain);
 }
 
 void CH_OutRoute::On_Change_GainToSpin(int m_Gain)
 {
-    if (!StoreGain(m_Gain))
+    if (m_Gain == OutputGain(routeID_))
         return;
     // The box's own setValue: it reports nothing back.
     ui->QSpin_CH_Gain->setValue(m_Gain);
-    ApplyGainToLinked();
+    ApplyGain(m_Gain);
 }
 
-bool CH_OutRoute::StoreGain(int gain)
+void CH_OutRoute::ApplyGain(int gain)
 {
-    const int old = GainOf(routeID_);
-    if (gain == old)
-        return false;
-    gainDelta_ = gain - old;
-    ImageLock lock;
-    SettingsOf(routeID_).setGain(std::uint16_t(gain));
-    return true;
-}
-
-void CH_OutRoute::ApplyGainToLinked()
-{
-    QVector<int> moved;
-    {
-        ImageLock lock;
-        SettingsOf(routeID_).setOutOn(1);
-        const int group = LinkGroupID[std::size_t(routeID_)];
-        for (int channel = 0; channel < OutChannelMax; ++channel) {
-            if (channel == routeID_ || LinkGroupID[std::size_t(channel)] != group)
-                continue;
-            ChannelSettings& linked = SettingsOf(channel);
-            linked.setGain(std::uint16_t(std::clamp(GainOf(channel) + gainDelta_, GainMin, GainMax)));
-            linked.setOutOn(1);
-            moved.append(channel);
-        }
-    }
+    const QList<int> moved = SetOutputGain(routeID_, gain);
     ui->QCH_B_Mute->setBtnChecked(false);
     for (int channel : moved)
         emit update_LinkCHGain(channel);

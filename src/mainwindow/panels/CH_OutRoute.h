@@ -63,12 +63,10 @@ private slots:
 private:
     void InitControls();
     void UpdatePolarityPixmaps();
-    // Writes the gain; false when it is the gain the channel already has.
-    bool StoreGain(int gain);
-    void ApplyGainToLinked();
+    // Writes the gain as the window's rule has it, linked outputs following.
+    void ApplyGain(int gain);
 
     std::unique_ptr<Ui::CH_OutRoute> ui;
     QPointer<PolarityDialog> polarityDlg_;
     int routeID_ = 0;
-    int gainDelta_ = 0;
 };

@@ -6,8 +6,8 @@
 #include "controls/SetLanguage.h"
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
-#include "model/ImageLock.h"
 #include "model/Units.h"
+#include "tuning/OutputEdits.h"
 #include "ui_HLP_Dlg.h"
 
 #include <QList>
@@ -18,17 +18,12 @@
 #include <cstdint>
 
 namespace {
-constexpr int MinFreqHz = 20;
-constexpr int MaxFreqHz = 20000;
 constexpr int GuardMs = 1000;
 constexpr int DialMarginLeft = 3;
-constexpr int SlowSlopeChannels = 4;   // outputs 1 to 4 offer two slopes, 5 and 6 four
 constexpr int SlopeOf6dB = 0;
 constexpr float ChineseTypeFontPx = 12;
 constexpr float OtherTypeFontPx = 10;
 constexpr int FontPxDigits = 6;
-constexpr int LowPassFloorWord = 0;      // item 35 bytes 0..1
-constexpr int HighPassCeilingWord = 1;   // item 35 bytes 2..3
 const QStringList ShortSlopes{QStringLiteral("6dB/Oct"), QStringLiteral("12dB/Oct")};
 const QStringList LongSlopes{QStringLiteral("6dB/Oct"), QStringLiteral("12dB/Oct"), QStringLiteral("18dB/Oct"),
                              QStringLiteral("24dB/Oct")};
@@ -103,7 +98,7 @@ void HLP_Dlg::InitControls()
     }
     for (const bool high : {true, false}) {
         NumSpin* box = Controls(high).freq;
-        box->setSpinRange(MinFreqHz, MaxFreqHz);
+        box->setSpinRange(OutputLimits::FreqMinHz, OutputLimits::FreqMaxHz);
         box->setSpinType(SpinTypeHLFreq, false);
         connect(box, &NumSpin::spinValue_Changed, this,
                 high ? &HLP_Dlg::SLOT_HiFreq_SpinChanged : &HLP_Dlg::SLOT_LoFreq_SpinChanged);
@@ -169,7 +164,7 @@ void HLP_Dlg::StartGuard()
 void HLP_Dlg::UpdateSlopeItems()
 {
     StartGuard();
-    const QStringList& slopes = CurOutCH >= SlowSlopeChannels ? LongSlopes : ShortSlopes;
+    const QStringList& slopes = OfferedSlopeCount(CurOutCH) == LongSlopes.size() ? LongSlopes : ShortSlopes;
     for (ComBoxBtn* box : {ui->QComBox_HiOct, ui->QComBox_LoOct}) {
         const QSignalBlocker blocker(box);
         box->clear();
@@ -212,26 +207,9 @@ void HLP_Dlg::ShowTypeBox(bool high)
     }
 }
 
-// Item 35's words come from the processor unchecked, so every limit is kept
-// within the range a crossover frequency may have.
-int HLP_Dlg::FreqLimit(bool high) const
+int HLP_Dlg::CurrentOutput() const
 {
-    const ChannelBlock& channel = CurrentChannel();
-    const bool otherSwitched = SwitchSet(channel.item35, !high);
-    const int limit = otherSwitched ? Signed(channel.item35.value(high ? HighPassCeilingWord : LowPassFloorWord))
-                                    : StoredFreq(channel.hlp, !high);
-    return std::clamp(limit, MinFreqHz, MaxFreqHz);
-}
-
-void HLP_Dlg::WriteToLinkGroup(const std::function<void(HLPItem&)>& write)
-{
-    const int current = std::clamp(CurOutCH, 0, OutChannelMax - 1);
-    ImageLock lock;
-    write(CurProgram.channels[std::size_t(current)].hlp);
-    for (int i = 0; i < OutChannelMax; ++i) {
-        if (i != current && LinkGroupID[std::size_t(i)] == LinkGroupID[std::size_t(current)])
-            write(CurProgram.channels[std::size_t(i)].hlp);
-    }
+    return std::clamp(CurOutCH, 0, OutChannelMax - 1);
 }
 
 void HLP_Dlg::CommitFreq(bool high, int hz, bool fromDial)
@@ -239,16 +217,14 @@ void HLP_Dlg::CommitFreq(bool high, int hz, bool fromDial)
     if (hz == StoredFreq(CurrentChannel().hlp, high))
         return;
     const FilterControls c = Controls(high);
-    const int limit = FreqLimit(high);
-    if (high ? hz > limit : hz < limit) {
-        hz = limit;
+    const int asked = hz;
+    hz = SetCrossoverFreq(CurrentOutput(), high, hz);
+    if (hz != asked) {
         if (fromDial)
-            c.dial->setValue(GetHLPFreqIndex(limit), false);
+            c.dial->setValue(GetHLPFreqIndex(hz), false);
         else
-            c.freq->setSpinValue(limit);
+            c.freq->setSpinValue(hz);
     }
-    const auto word = std::uint16_t(hz);
-    WriteToLinkGroup([high, word](HLPItem& h) { high ? h.setHpFreq(word) : h.setLpFreq(word); });
     if (fromDial)
         c.freq->setSpinValue(hz);
     else
@@ -290,8 +266,7 @@ void HLP_Dlg::ChooseSlope(bool high, int index)
 {
     if (guard || !IsEntry(Controls(high).slope, index) || index == StoredSlope(CurrentChannel().hlp, high))
         return;
-    const auto slope = Byte(index);
-    WriteToLinkGroup([high, slope](HLPItem& h) { high ? h.setHpSlope(slope) : h.setLpSlope(slope); });
+    SetCrossoverSlope(CurrentOutput(), high, Byte(index));
     ShowTypeBox(high);
     emit hlpChanged(high ? HighPassChanged : LowPassChanged);
 }
@@ -320,8 +295,7 @@ void HLP_Dlg::SetType(bool high, int type)
 {
     if (type == StoredType(CurrentChannel().hlp, high))
         return;
-    const auto code = Byte(type);
-    WriteToLinkGroup([high, code](HLPItem& h) { high ? h.setHpType(code) : h.setLpType(code); });
+    SetCrossoverType(CurrentOutput(), high, Byte(type));
     emit hlpChanged(high ? HighPassChanged : LowPassChanged);
 }
 

@@ -6,7 +6,6 @@
 
 #include <QWidget>
 
-#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -76,14 +75,13 @@ private:
     void StartGuard();
     void ShowTypeBox(bool high);
     // The frequency the other filter leaves this one, kept within the boxes' range.
-    int FreqLimit(bool high) const;
+    int CurrentOutput() const;
     void CommitFreq(bool high, int hz, bool fromDial);
     void ChooseType(bool high, int index);
     void ChooseSlope(bool high, int index);
     void SetType(bool high, int type);
     void CheckTypeButton(QPushButton* clicked, std::initializer_list<QPushButton*> group);
     // Applies the write to the current channel's crossover and to its linked channels'.
-    void WriteToLinkGroup(const std::function<void(HLPItem&)>& write);
 
     std::unique_ptr<Ui::HLP_Dlg> ui;
     bool guard = false;

@@ -5,24 +5,21 @@
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
 #include "model/ImageLock.h"
+#include "tuning/OutputEdits.h"
 
 #include <QSignalBlocker>
 
 namespace {
-constexpr int MasterVolumeMin = 0;
-constexpr int MasterVolumeMax = 66;
+constexpr int MasterVolumeMin = OutputLimits::VolumeMin;
+constexpr int MasterVolumeMax = OutputLimits::VolumeMax;
 constexpr int MasterVolumeStep = 1;
 constexpr int MasterVolumeZeroDB = 60;
-// Sources 0..3 have a master volume the panel edits (SysData.MainGain byte 2 + source).
-constexpr int EditableSourceCount = 4;
 constexpr int LanguageGuardMs = 500;
 constexpr Byte MasterOutputOn = 1;
 constexpr int GrooveMarginLeft = 3;
 constexpr int GrooveMarginTop = 6;
 constexpr int GrooveMarginRight = 0;
 constexpr int GrooveMarginBottom = 5;
-
-bool IsEditableSource(int source) { return source >= 0 && source < EditableSourceCount; }
 
 int UnitIndex(int unit) { return unit - DelayUnitMs; }
 }
@@ -74,13 +71,10 @@ void MainGain_Dlg::InitControls()
 
 void MainGain_Dlg::UpdateGainControls()
 {
-    int volume = 0;
+    const int volume = MasterVolume();
     bool outputOn = false;
     {
         ImageLock lock;
-        const int source = CurSysData.inputSource();
-        if (IsEditableSource(source))
-            volume = CurSysData.mainGain(source);
         outputOn = CurSysData.masterMute() != 0;
     }
     ui_->QSlider_Gain->setValue(volume, false);
@@ -91,22 +85,14 @@ void MainGain_Dlg::UpdateGainControls()
 void MainGain_Dlg::SetMainGain(int volume)
 {
     emit setBusyFlag();
-    bool switchedOn = false;
+    bool wasOn = false;
     {
         ImageLock lock;
-        const int source = CurSysData.inputSource();
-        if (IsEditableSource(source)) {
-            if (volume == CurSysData.mainGain(source))
-                return;
-            CurSysData.setMainGain(source, Byte(volume));
-        }
-        // Changing the volume switches the output on; with no volume to change, only a real volume does.
-        if (CurSysData.masterMute() == 0 && (IsEditableSource(source) || volume != 0)) {
-            CurSysData.setMasterMute(MasterOutputOn);
-            switchedOn = true;
-        }
+        wasOn = CurSysData.masterMute() != 0;
     }
-    if (switchedOn)
+    if (!SetMasterVolume(volume))
+        return;
+    if (!wasOn && CurSysData.masterMute() != 0)
         ui_->QButton_GainMute->setBtnChecked(true);
 }
 

@@ -6,7 +6,7 @@
 #include "controls/NumSpin.h"
 #include "controls/PixmapSlider.h"
 #include "controls/myPushButton.h"
-#include "mainwindow/ChannelTypeNames.h"
+#include "tuning/ChannelTypeNames.h"
 #include "mainwindow/panels/CH_Map_Button.h"
 #include "mainwindow/panels/CH_OutRoute.h"
 #include "skin/Skin.h"

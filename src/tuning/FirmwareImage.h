@@ -57,4 +57,8 @@ int PacketTotalOf(int fileSize, bool dspTaken, bool panTaken);
 // 4-byte header its transfer begins with; a file of MinimumFileBytes or
 // fewer is the caller's to refuse.
 bool Split(const QByteArray& file, Parts* parts);
+
+// The upgrade's state made ready for the file: reset, then its parts, their
+// checksums and the reply count. False, as Split, when the file yields nothing to send.
+bool PrepareUpgrade(const QByteArray& file);
 }

@@ -1,4 +1,4 @@
-#include "dialogs/FirmwareImage.h"
+#include "tuning/FirmwareImage.h"
 
 #include "link/UpgradeState.h"
 
@@ -114,4 +114,22 @@ bool Split(const QByteArray& file, Parts* parts)
     parts->packetTotal = PacketTotalOf(file.size(), parts->dspTaken, parts->panTaken);
     return true;
 }
+}
+
+bool FirmwareImage::PrepareUpgrade(const QByteArray& file)
+{
+    InitUpgradeData();
+    Parts parts;
+    if (!Split(file, &parts))
+        return false;
+    DSPPart = parts.dsp;
+    MCUPart = parts.mcu;
+    PANPart = parts.pan;
+    if (parts.mcuTaken)
+        MCUChecksum = parts.mcuChecksum;
+    if (parts.panTaken)
+        PANChecksum = parts.panChecksum;
+    MCUState = parts.mcuStartShared ? 1 : 0;
+    PacketTotal = parts.packetTotal;
+    return true;
 }

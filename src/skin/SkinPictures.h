@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 
 #include <future>
@@ -31,3 +32,10 @@ private:
     QString name_;
     std::future<QImage> decoded_;
 };
+
+// The picture of that name at the window's scale factor.
+QPixmap LoadScaledPixmap(const QString& resourcePath);
+// A loaded picture as LoadScaledPixmap gives it.
+QPixmap ScaledPixmap(const QPixmap& picture);
+// The picture stretched to exactly that size, smoothly; a null picture stays null.
+QPixmap FittedPixmap(const QPixmap& picture, const QSize& size);

@@ -1,7 +1,8 @@
 // Skin pictures are found by the names the windows give them: a name without
 // an extension stands for its stored .bmp, .png or .jpg file.
 
-#include "model/SkinPictures.h"
+#include "model/ImageGlobals.h"
+#include "skin/SkinPictures.h"
 #include "support/TestMain.h"
 
 #include <QImage>
@@ -108,6 +109,41 @@ private slots:
         QCOMPARE(picture.isNull(), !colour.isValid());
         if (colour.isValid())
             QCOMPARE(picture.toImage(), LoadPicture(name).toImage());
+    }
+
+    void loadScaledPixmap_data()
+    {
+        QTest::addColumn<float>("factor");
+        QTest::addColumn<QSize>("designSize");
+        QTest::addColumn<QSize>("scaledSize");
+        // 40 x 20 at 1.15f asks for 45 x 22; the kept aspect ratio makes it 44 x 22.
+        QTest::newRow("wide at 1.15") << 1.15f << QSize(40, 20) << QSize(44, 22);
+        QTest::newRow("square at 1.15") << 1.15f << QSize(40, 40) << QSize(45, 45);
+        QTest::newRow("tall at 1.15") << 1.15f << QSize(20, 40) << QSize(22, 45);
+        QTest::newRow("unscaled") << 1.0f << QSize(40, 20) << QSize(40, 20);
+    }
+    void loadScaledPixmap()
+    {
+        QFETCH(float, factor);
+        QFETCH(QSize, designSize);
+        QFETCH(QSize, scaledSize);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("picture.png"));
+        QImage image(designSize, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(path));
+        ScaleFactor = factor;
+
+        const QPixmap scaled = LoadScaledPixmap(path);
+
+        QCOMPARE(scaled.size(), scaledSize);
+        QCOMPARE(scaled.toImage().pixelColor(0, 0), QColor(Qt::red));
+    }
+
+    void loadScaledPixmapOfNoPathIsNull()
+    {
+        QVERIFY(LoadScaledPixmap(QString()).isNull());
     }
 };
 

@@ -1,4 +1,6 @@
-#include "model/SkinPictures.h"
+#include "skin/SkinPictures.h"
+
+#include "model/ImageGlobals.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -72,4 +74,23 @@ PictureInAdvance::PictureInAdvance(const QString& name)
 QPixmap PictureInAdvance::Take()
 {
     return QPixmap::fromImage(decoded_.get());
+}
+
+QPixmap LoadScaledPixmap(const QString& resourcePath)
+{
+    return ScaledPixmap(LoadPicture(resourcePath));
+}
+
+QPixmap ScaledPixmap(const QPixmap& picture)
+{
+    if (picture.isNull())
+        return picture;
+    const int width = Scaled(picture.width());
+    const int height = Scaled(picture.height());
+    return picture.scaled(width, height, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+QPixmap FittedPixmap(const QPixmap& picture, const QSize& size)
+{
+    return picture.isNull() ? picture : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }

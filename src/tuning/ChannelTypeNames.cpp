@@ -1,4 +1,4 @@
-#include "mainwindow/ChannelTypeNames.h"
+#include "tuning/ChannelTypeNames.h"
 
 #include "model/ChannelTypes.h"
 #include "model/GlobalConfig.h"
