@@ -1,5 +1,7 @@
 #include "controls/myPushButton.h"
 
+#include "controls/EntryLeaveWatch.h"
+
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -160,9 +162,34 @@ void myPushButton::setPlainMode(bool on)
     update();
 }
 
+bool myPushButton::isBtnCheckedAtPress() const
+{
+    return pressed_ ? checkedAtPress_ : checked_;
+}
+
+bool myPushButton::event(QEvent* event)
+{
+    if (event->type() == PressBeforeCommit::EventType()) {
+        noticedChecked_ = checked_;
+        noticedPress_ = static_cast<PressBeforeCommit*>(event)->timestamp();
+        event->accept();
+        return true;
+    }
+    return QPushButton::event(event);
+}
+
+void myPushButton::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = true;
+    checkedAtPress_ = noticedPress_ == event->timestamp() ? noticedChecked_ : checked_;
+    noticedPress_ = 0;
+    QPushButton::mousePressEvent(event);
+}
+
 void myPushButton::mouseReleaseEvent(QMouseEvent* event)
 {
     QPushButton::mouseReleaseEvent(event);
+    pressed_ = false;
     if (event->button() == Qt::RightButton)
         emit rightButtonClicked(mapToGlobal(event->localPos().toPoint()));
 }

@@ -279,6 +279,7 @@ void EQFilter::SetDragOffset(int x, int y, int handle)
     const int centreY = (int(r.top()) + int(r.top() + r.height())) / 2;
     DragOffsetX = x - centreX;
     DragOffsetY = y - centreY;
+    DragPressY = y;
 }
 
 double EQFilter::OctaveFromIndex(int index)

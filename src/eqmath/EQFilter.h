@@ -81,6 +81,8 @@ public:
     std::array<GridDB, MaxBands> BandDB{};
     int DragOffsetX = 0;
     int DragOffsetY = 0;
+    // The pointer's y at the press: a band drag that has not left it keeps the gain.
+    int DragPressY = 0;
     int FilterKind = 0;
     int BandCount = 0;
     bool GEQMode = true;

@@ -45,14 +45,23 @@ bool EQFilter::DragEQPoint(int x, int y, int band)
     if (!GEQMode)
         BandFreq[i] = PosXToFreq(std::clamp(x - DragOffsetX - PlotLeft, 0, PlotW), PlotW);
 
-    // PosYToDB moves the value half a dB away from 0 dB: the stored gain lies
-    // that much further out than the pointer, and is never exactly 0 dB.
-    const double db = std::clamp(PosYToDB(plotY, PlotH), LowestBandDB, HighestBandDB);
-    BypassShown = db == 0;
+    // The way from a position back to dB is not exact: a drag that has not
+    // moved vertically keeps the gain as it was.
+    const bool movedVertically = y != DragPressY;
+    int gain = BandGain[i];
+    bool gainChanged = false;
+    if (movedVertically) {
+        // PosYToDB moves the value half a dB away from 0 dB: the stored gain lies
+        // that much further out than the pointer, and is never exactly 0 dB.
+        const double db = std::clamp(PosYToDB(plotY, PlotH), LowestBandDB, HighestBandDB);
+        BypassShown = db == 0;
+        gainChanged = db != std::trunc(oldDB) || plotY <= 0;
+        gain = int(db * GainWordsPerDB + FlatGainWord);
+    }
 
-    const bool changed = BandFreq[i] != oldFreq || db != std::trunc(oldDB) || plotY <= 0;
+    const bool changed = BandFreq[i] != oldFreq || gainChanged;
     if (changed) {
-        BandGain[i] = int(db * GainWordsPerDB + FlatGainWord);
+        BandGain[i] = gain;
         ImageLock lock;
         EQBand& own = BandIn(CurProgram, FilterChannel, band);
         own.setFreq(std::uint16_t(BandFreq[i]));
