@@ -5,6 +5,9 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+
+#include <utility>
 
 #include "model/ImageGlobals.h"
 #include "model/SkinPictures.h"
@@ -170,6 +173,7 @@ bool myPushButton::isBtnCheckedAtPress() const
 bool myPushButton::event(QEvent* event)
 {
     if (event->type() == PressBeforeCommit::EventType()) {
+        noticed_ = true;
         noticedChecked_ = checked_;
         noticedPress_ = static_cast<PressBeforeCommit*>(event)->timestamp();
         event->accept();
@@ -181,14 +185,18 @@ bool myPushButton::event(QEvent* event)
 void myPushButton::mousePressEvent(QMouseEvent* event)
 {
     pressed_ = true;
-    checkedAtPress_ = noticedPress_ == event->timestamp() ? noticedChecked_ : checked_;
-    noticedPress_ = 0;
+    const bool noticed = std::exchange(noticed_, false) && noticedPress_ == event->timestamp();
+    checkedAtPress_ = noticed ? noticedChecked_ : checked_;
     QPushButton::mousePressEvent(event);
 }
 
 void myPushButton::mouseReleaseEvent(QMouseEvent* event)
 {
+    // A click may close the window, and the button with it.
+    const QPointer<myPushButton> alive(this);
     QPushButton::mouseReleaseEvent(event);
+    if (!alive)
+        return;
     pressed_ = false;
     if (event->button() == Qt::RightButton)
         emit rightButtonClicked(mapToGlobal(event->localPos().toPoint()));

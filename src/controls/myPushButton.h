@@ -93,6 +93,7 @@ private:
     bool doubleClicked_ = false;
     bool textElided_ = false;
     // The checked flag when the window system's press arrived, and that press's time stamp.
+    bool noticed_ = false;
     bool noticedChecked_ = false;
     ulong noticedPress_ = 0;
     bool pressed_ = false;

@@ -45,12 +45,11 @@ bool EQFilter::DragEQPoint(int x, int y, int band)
     if (!GEQMode)
         BandFreq[i] = PosXToFreq(std::clamp(x - DragOffsetX - PlotLeft, 0, PlotW), PlotW);
 
-    // The way from a position back to dB is not exact: a drag that has not
-    // moved vertically keeps the gain as it was.
-    const bool movedVertically = y != DragPressY;
-    int gain = BandGain[i];
-    bool gainChanged = false;
-    if (movedVertically) {
+    // The way from a position back to dB is not exact: on the press's line
+    // the band keeps the gain it had at the press.
+    int gain = DragPressGain;
+    bool gainChanged = gain != BandGain[i];
+    if (!DragPressed || y != DragPressY) {
         // PosYToDB moves the value half a dB away from 0 dB: the stored gain lies
         // that much further out than the pointer, and is never exactly 0 dB.
         const double db = std::clamp(PosYToDB(plotY, PlotH), LowestBandDB, HighestBandDB);

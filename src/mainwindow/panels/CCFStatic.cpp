@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <utility>
+
 #include "controls/EntryLeaveWatch.h"
 #include "eqmath/EQFilter.h"
 #include "mainwindow/panels/CardinalSpline.h"
@@ -290,8 +292,8 @@ void CCFStatic::mousePressEvent(QMouseEvent* event)
     // a press without a move before it acts on what it hits; the drag starts
     // from the handle as it is now.
     const QPoint p = event->localPos().toPoint();
-    const PressHit pressHit = NoticedPress == event->timestamp() ? NoticedHit : HitAt(p);
-    NoticedPress = 0;
+    const bool noticed = std::exchange(Noticed, false) && NoticedPress == event->timestamp();
+    const PressHit pressHit = noticed ? NoticedHit : HitAt(p);
     const int hit = pressHit.handle;
     if (hit < 0) {
         EndDrag();
@@ -318,6 +320,7 @@ bool CCFStatic::event(QEvent* event)
 {
     if (event->type() == PressBeforeCommit::EventType()) {
         const auto* press = static_cast<PressBeforeCommit*>(event);
+        Noticed = true;
         NoticedHit = HitAt(press->pos());
         NoticedPress = press->timestamp();
         event->accept();

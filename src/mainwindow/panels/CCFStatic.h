@@ -137,6 +137,7 @@ private:
     std::array<QColor, ChannelColorCount> ChannelColors;
     // What a press hit on the curve as it showed when the press came, before
     // a typed value that the press committed moved it; and the press's time stamp.
+    bool Noticed = false;
     PressHit NoticedHit;
     ulong NoticedPress = 0;
 
