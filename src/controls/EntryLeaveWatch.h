@@ -1,8 +1,9 @@
 #pragma once
-// A focused entry box, or a slider, left without the focus moving: a press elsewhere in
-// its window on something that takes no focus (the background, a label, a
-// button that never takes the focus) takes the focus from the box, so that
-// it commits what was typed as on any focus change. (A window that goes, or
+// A focused entry box, or a slider, left without the focus moving: a press
+// elsewhere in its window on something that takes no focus (the background,
+// a label, a button that never takes the focus) takes the focus from it, so
+// that a box commits what was typed as on any focus change, and a slider no
+// longer takes the keys and the wheel. (A window that goes, or
 // loses its activation, takes the focus from it by itself.)
 
 #include <QEvent>

@@ -179,6 +179,9 @@ bool myPushButton::event(QEvent* event)
         event->accept();
         return true;
     }
+    // A press whose release will not come ends with the button hidden or blocked.
+    if (event->type() == QEvent::Hide || event->type() == QEvent::WindowBlocked)
+        pressed_ = false;
     return QPushButton::event(event);
 }
 
