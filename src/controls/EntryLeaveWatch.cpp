@@ -2,9 +2,23 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include <utility>
+
+PressBeforeCommit::PressBeforeCommit(const QPoint& pos, ulong timestamp)
+    : QEvent(EventType()), pos_(pos), timestamp_(timestamp)
+{
+    ignore();
+}
+
+QEvent::Type PressBeforeCommit::EventType()
+{
+    static const auto type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
 
 EntryLeaveWatch::EntryLeaveWatch(QWidget* entry) : QObject(entry), entry_(entry) {}
 
@@ -34,6 +48,7 @@ bool EntryLeaveWatch::eventFilter(QObject* watched, QEvent* event)
         return false;
     if (watched->isWindowType()) {
         pressArrived_ = true;
+        TellPressedWidget(watched, event);
         return false;
     }
     const bool firstWidget = watched->isWidgetType() && std::exchange(pressArrived_, false);
@@ -48,4 +63,22 @@ bool EntryLeaveWatch::LeavesEntry(const QWidget* pressed) const
 {
     return entry_->hasFocus() && pressed->window() == entry_->window() && pressed != entry_
            && !entry_->isAncestorOf(pressed);
+}
+
+void EntryLeaveWatch::TellPressedWidget(const QObject* window, const QEvent* press) const
+{
+    QWidget* top = entry_->window();
+    if (!entry_->hasFocus() || top->windowHandle() != window)
+        return;
+    const auto* mouse = static_cast<const QMouseEvent*>(press);
+    const QPoint at = mouse->localPos().toPoint();
+    QWidget* under = top->childAt(at);
+    for (QWidget* w = under; w && w != top; w = w->parentWidget()) {
+        if (w == entry_ || entry_->isAncestorOf(w))
+            return;
+        PressBeforeCommit notice(w->mapFrom(top, at), mouse->timestamp());
+        QCoreApplication::sendEvent(w, &notice);
+        if (notice.isAccepted())
+            return;
+    }
 }

@@ -1,5 +1,6 @@
 #include "controls/PixmapSlider.h"
 
+#include "controls/EntryLeaveWatch.h"
 #include "controls/NumSpin.h"
 #include "model/ImageGlobals.h"
 #include "skin/SkinPictures.h"
@@ -57,6 +58,7 @@ int clampPos(const SliderAxis& axis, int pos)
 
 PixmapSlider::PixmapSlider(QWidget* parent)
     : QWidget(parent)
+    , leaveWatch_(new EntryLeaveWatch(this))
     , grooveRect_(rect())
 {
     setCursor(Qt::PointingHandCursor);
@@ -181,8 +183,15 @@ void PixmapSlider::mouseMoveEvent(QMouseEvent* event)
     QWidget::mouseMoveEvent(event);
 }
 
+void PixmapSlider::focusInEvent(QFocusEvent* event)
+{
+    leaveWatch_->SetWatching(hasFocus());
+    QWidget::focusInEvent(event);
+}
+
 void PixmapSlider::focusOutEvent(QFocusEvent* event)
 {
+    leaveWatch_->SetWatching(hasFocus());
     // A linked box switches the highlight off itself when it loses the focus.
     if (!hasLinkedSpin())
         highlight_ = false;

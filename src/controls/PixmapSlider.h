@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QWidget>
 
+class EntryLeaveWatch;
 class NumSpin;
 
 // One axis of a slider: ends of the groove that the handle never covers,
@@ -53,6 +54,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -68,6 +70,8 @@ private:
     QRect handleRectAt(int centre) const;
     void stepToPos(int pos);
 
+    // A press elsewhere in the window takes the focus from the slider, as from a box.
+    EntryLeaveWatch* leaveWatch_;
     bool highlight_ = false;
     bool pressed_ = false;
     bool dragging_ = false;

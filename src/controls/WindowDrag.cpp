@@ -1,5 +1,7 @@
 #include "controls/WindowDrag.h"
 
+#include "controls/WindowPlaceSync.h"
+
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -9,6 +11,7 @@ WindowDrag::WindowDrag(QWidget* window, float zoneEnd)
     , zoneEnd_(zoneEnd)
 {
     window->installEventFilter(this);
+    WindowPlaceSync::Install();
 }
 
 void WindowDrag::release()
@@ -26,7 +29,8 @@ bool WindowDrag::eventFilter(QObject* watched, QEvent* event)
         if (mouse->button() != Qt::LeftButton || float(mouse->pos().y()) >= zoneEnd_)
             return false;
         dragging_ = true;
-        offset_ = mouse->globalPos() - window_->pos();
+        // The press's place in the window, as the window system gives it.
+        offset_ = mouse->pos();
         mouse->accept();
         return true;
     }
@@ -34,7 +38,9 @@ bool WindowDrag::eventFilter(QObject* watched, QEvent* event)
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (!dragging_ || mouse->buttons() == Qt::NoButton)
             return false;
-        window_->move(mouse->globalPos() - offset_);
+        // A native frame lies outside the window's own area.
+        const QPoint frame = window_->geometry().topLeft() - window_->pos();
+        window_->move(mouse->globalPos() - offset_ - frame);
         mouse->accept();
         return true;
     }

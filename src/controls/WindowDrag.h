@@ -25,5 +25,6 @@ private:
     QWidget* window_;
     float zoneEnd_;
     bool dragging_ = false;
+    // Where the press came in the window.
     QPoint offset_;
 };

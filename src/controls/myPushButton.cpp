@@ -1,8 +1,13 @@
 #include "controls/myPushButton.h"
 
+#include "controls/EntryLeaveWatch.h"
+
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+
+#include <utility>
 
 #include "model/ImageGlobals.h"
 #include "skin/SkinPictures.h"
@@ -160,9 +165,42 @@ void myPushButton::setPlainMode(bool on)
     update();
 }
 
+bool myPushButton::isBtnCheckedAtPress() const
+{
+    return pressed_ ? checkedAtPress_ : checked_;
+}
+
+bool myPushButton::event(QEvent* event)
+{
+    if (event->type() == PressBeforeCommit::EventType()) {
+        noticed_ = true;
+        noticedChecked_ = checked_;
+        noticedPress_ = static_cast<PressBeforeCommit*>(event)->timestamp();
+        event->accept();
+        return true;
+    }
+    // A press whose release will not come ends with the button hidden or blocked.
+    if (event->type() == QEvent::Hide || event->type() == QEvent::WindowBlocked)
+        pressed_ = false;
+    return QPushButton::event(event);
+}
+
+void myPushButton::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = true;
+    const bool noticed = std::exchange(noticed_, false) && noticedPress_ == event->timestamp();
+    checkedAtPress_ = noticed ? noticedChecked_ : checked_;
+    QPushButton::mousePressEvent(event);
+}
+
 void myPushButton::mouseReleaseEvent(QMouseEvent* event)
 {
+    // A click may close the window, and the button with it.
+    const QPointer<myPushButton> alive(this);
     QPushButton::mouseReleaseEvent(event);
+    if (!alive)
+        return;
+    pressed_ = false;
     if (event->button() == Qt::RightButton)
         emit rightButtonClicked(mapToGlobal(event->localPos().toPoint()));
 }

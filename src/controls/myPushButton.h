@@ -41,6 +41,9 @@ public:
 
     void setBtnChecked(bool checked, bool notify = true);
     bool isBtnChecked() const;
+    // During a click: the checked flag as the button showed it when pressed,
+    // before a typed value that the press committed changed it; else the flag.
+    bool isBtnCheckedAtPress() const;
     bool isPlainMode() const;
     void setPlainMode(bool on);
 
@@ -51,6 +54,8 @@ signals:
     void doubleClicked();
 
 protected:
+    bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void enterEvent(QEvent* event) override;
@@ -87,4 +92,10 @@ private:
     bool enterOnlyEnabled_ = false;
     bool doubleClicked_ = false;
     bool textElided_ = false;
+    // The checked flag when the window system's press arrived, and that press's time stamp.
+    bool noticed_ = false;
+    bool noticedChecked_ = false;
+    ulong noticedPress_ = 0;
+    bool pressed_ = false;
+    bool checkedAtPress_ = false;
 };

@@ -1,11 +1,15 @@
 #include "dialogs/LoadDisplayDlg.h"
 
+#include <QCloseEvent>
 #include <QHideEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
 
 #include "controls/QCustomProgressbar.h"
 #include "model/ImageGlobals.h"
+
+#include <utility>
 
 namespace {
 constexpr int DesignWidth = 1280;
@@ -42,6 +46,34 @@ void LoadDisplayDlg::SetShadeGeometry(const QRect& r)
     shade_ = r;
     setGeometry(r);
     ring_->move(r.width() / 2 - ring_->width() / 2, r.height() / 2 - ring_->height() / 2);
+}
+
+void LoadDisplayDlg::SetCloseSpot(const QRect& r)
+{
+    closeSpot_ = r;
+}
+
+// The overlay covers the window and blocks it: a close asked of the overlay
+// is the tool's close, never lost, and never only the overlay's.
+void LoadDisplayDlg::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    emit closeRequested();
+}
+
+void LoadDisplayDlg::mousePressEvent(QMouseEvent* event)
+{
+    closePressed_ = event->button() == Qt::LeftButton && closeSpot_.contains(event->globalPos());
+    QDialog::mousePressEvent(event);
+}
+
+void LoadDisplayDlg::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool clicked = std::exchange(closePressed_, false) && event->button() == Qt::LeftButton
+                         && closeSpot_.contains(event->globalPos());
+    QDialog::mouseReleaseEvent(event);
+    if (clicked)
+        emit closeRequested();
 }
 
 void LoadDisplayDlg::setPersent(int mPos)

@@ -20,11 +20,16 @@ public:
 
     // Covers r (the main window's geometry on the screen) and centres the ring in it.
     void SetShadeGeometry(const QRect& r);
+    // Where the covered window's close button shows, on the screen: a click
+    // there asks to close the tool, as the button would.
+    void SetCloseSpot(const QRect& r);
 
 signals:
     void loadOver();
     // It went, however: the last frame, the watchdog, the main window.
     void hidden();
+    // A close request while it shows: the window system's, or a click on the covered close button.
+    void closeRequested();
 
 public slots:
     // The progress number of the frame just completed.
@@ -35,6 +40,9 @@ public slots:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void FadeOut();
@@ -42,6 +50,8 @@ private:
     QCustomProgressbar* ring_;
     int maximum_ = 0;
     QRect shade_;
+    QRect closeSpot_;
+    bool closePressed_ = false;
     QTimer hideTimer_;
     QPointer<QPropertyAnimation> fadeOut_;
 };

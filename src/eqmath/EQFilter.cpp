@@ -319,6 +319,9 @@ void EQFilter::SetDragOffset(int x, int y, int handle)
     const int centreY = (int(r.top()) + int(r.top() + r.height())) / 2;
     DragOffsetX = x - centreX;
     DragOffsetY = y - centreY;
+    DragPressed = true;
+    DragPressY = y;
+    DragPressGain = handle >= 0 && handle < BandCount ? BandGain[std::size_t(handle)] : 0;
 }
 
 double EQFilter::OctaveFromIndex(int index)

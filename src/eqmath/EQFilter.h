@@ -83,6 +83,11 @@ public:
     std::array<GridDB, MaxBands> BandDB{};
     int DragOffsetX = 0;
     int DragOffsetY = 0;
+    // The pointer's y at the press and the band's gain then: a band drag on
+    // that line keeps the gain. None before the first press.
+    bool DragPressed = false;
+    int DragPressY = 0;
+    int DragPressGain = 0;
     int FilterKind = 0;
     int BandCount = 0;
     bool GEQMode = true;

@@ -45,14 +45,22 @@ bool EQFilter::DragEQPoint(int x, int y, int band)
     if (!GEQMode)
         BandFreq[i] = PosXToFreq(std::clamp(x - DragOffsetX - PlotLeft, 0, PlotW), PlotW);
 
-    // PosYToDB moves the value half a dB away from 0 dB: the stored gain lies
-    // that much further out than the pointer, and is never exactly 0 dB.
-    const double db = std::clamp(PosYToDB(plotY, PlotH), LowestBandDB, HighestBandDB);
-    BypassShown = db == 0;
+    // The way from a position back to dB is not exact: on the press's line
+    // the band keeps the gain it had at the press.
+    int gain = DragPressGain;
+    bool gainChanged = gain != BandGain[i];
+    if (!DragPressed || y != DragPressY) {
+        // PosYToDB moves the value half a dB away from 0 dB: the stored gain lies
+        // that much further out than the pointer, and is never exactly 0 dB.
+        const double db = std::clamp(PosYToDB(plotY, PlotH), LowestBandDB, HighestBandDB);
+        BypassShown = db == 0;
+        gainChanged = db != std::trunc(oldDB) || plotY <= 0;
+        gain = int(db * GainWordsPerDB + FlatGainWord);
+    }
 
-    const bool changed = BandFreq[i] != oldFreq || db != std::trunc(oldDB) || plotY <= 0;
+    const bool changed = BandFreq[i] != oldFreq || gainChanged;
     if (changed) {
-        BandGain[i] = int(db * GainWordsPerDB + FlatGainWord);
+        BandGain[i] = gain;
         ImageLock lock;
         EQBand& own = BandIn(CurProgram, FilterChannel, band);
         own.setFreq(std::uint16_t(BandFreq[i]));

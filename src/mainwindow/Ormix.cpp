@@ -125,6 +125,7 @@ void Ormix::SetUpMainWindow()
     LoadOverlay = std::make_unique<LoadDisplayDlg>();
     connect(LoadOverlay.get(), &LoadDisplayDlg::loadOver, this, &Ormix::SLOT_ProgressBar_LoadOver);
     connect(LoadOverlay.get(), &LoadDisplayDlg::hidden, this, &Ormix::OnOverlayHidden);
+    connect(LoadOverlay.get(), &LoadDisplayDlg::closeRequested, this, &Ormix::on_btnMenu_Close_clicked);
     LoadOverlay->hide();
 
     BuildFocusList();

@@ -57,6 +57,8 @@ public:
     static constexpr int CloseFadeMs = 1000;
     // How long a close waits beyond its fade for the link to send the last edits.
     static constexpr int CloseSendLimitMs = 2000;
+    // How long a click on "Connected" waits for the link to send the last edits.
+    static constexpr int LetGoSendLimitMs = 2000;
     static constexpr int OverlayFadeInMs = 300;
     static constexpr int NoDeviceMsgMs = 2000;
     static constexpr int LinkLostMsgMs = 2200;
@@ -100,6 +102,8 @@ public:
     void ConnectUsbDevice(bool silent);
     void StartUsbLink();
     void StopUsbLink();
+    // Lets the processor go once the link has sent what was edited before.
+    void LetGoOnceSent();
     // Status replies stay ignored until a loaded complete file's download is over.
     void HoldBusyFlagForDownload();
 
@@ -246,6 +250,8 @@ private:
     bool closing_ = false;
     // The close button or the window manager asked to close: the fade runs.
     bool closeRequested_ = false;
+    // A click on "Connected" waits for the last edits to go out.
+    bool letGoPending_ = false;
     int connectRetriesLeft_ = 0;
     bool connectRetrySilent_ = false;
     QTimer connectRetry_;

@@ -12,6 +12,7 @@
 #include "dialogs/PresetFileBtn.h"
 #include "dialogs/UpgradeProcessDlg.h"
 #include "link/DataCommunication.h"
+#include "link/SendDrain.h"
 #include "link/SendQueue.h"
 #include "link/UpgradeState.h"
 #include "mainwindow/panels/MainGain_Dlg.h"
@@ -115,7 +116,27 @@ void Ormix::SLOT_LinkUSB_Func(bool mFlag)
     if (mFlag)
         ConnectUsbDevice(false);
     else
-        SLOT_USB_UnLink(true);
+        LetGoOnceSent();
+}
+
+// A value typed and committed by the click itself goes out before the link
+// ends, as at the close of the tool. A link that ends meanwhile has said so.
+void Ormix::LetGoOnceSent()
+{
+    if (std::exchange(letGoPending_, true))
+        return;
+    const QPointer<DataCommunication> link(LinkThread);
+    auto* sent = new SendDrain(LinkThread.data(), LetGoSendLimitMs, this);
+    const auto letGo = [this, sent, link] {
+        letGoPending_ = false;
+        sent->deleteLater();
+        if (UsbLinked && link == LinkThread)
+            SLOT_USB_UnLink(true);
+    };
+    if (sent->Drained())
+        letGo();
+    else
+        connect(sent, &SendDrain::drained, this, letGo);
 }
 
 void Ormix::on_QBtn_LinkUSB_clicked()
@@ -377,6 +398,8 @@ void Ormix::SLOT_showProcessBar()
     if (LinkThread)
         LoadOverlay->setMaxRange(LinkThread->GetProcessMax());
     LoadOverlay->SetShadeGeometry(geometry());
+    QWidget* close = ui->btnMenu_Close;
+    LoadOverlay->SetCloseSpot(QRect(close->mapToGlobal(QPoint()), close->size()));
     if (LoadOverlay->isVisible())
         return;
     auto* fadeIn = new QPropertyAnimation(LoadOverlay.get(), "windowOpacity", LoadOverlay.get());

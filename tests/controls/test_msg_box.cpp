@@ -318,7 +318,8 @@ private slots:
             box.move(200, 150);
             const QPoint start = box.pos();
             const QPoint press(50, pressY);
-            const QPoint pressGlobal = start + press;
+            // Where the window system has the press: the box's own area lies inside its frame.
+            const QPoint pressGlobal = box.mapToGlobal(press);
             SendMouse(box, QEvent::MouseButtonPress, press, pressGlobal, button, button);
             SendMouse(box, QEvent::MouseMove, press + step, pressGlobal + step, Qt::NoButton, button);
             moved = box.pos() - start;

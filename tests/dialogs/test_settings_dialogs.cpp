@@ -82,7 +82,8 @@ T* Child(QWidget* dialog, const char* name)
 
 void SendMouse(QWidget* window, QEvent::Type type, QPoint local, Qt::MouseButton button, Qt::MouseButtons buttons)
 {
-    const QPoint global = window->pos() + local;
+    // Where the window system has the pointer: the window's own area lies inside its frame.
+    const QPoint global = window->mapToGlobal(local);
     QMouseEvent event(type, QPointF(local), QPointF(local), QPointF(global), button, buttons, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &event);
 }

@@ -44,7 +44,7 @@ private slots:
         QTest::newRow("top edge") << 10 << 720 << 10.0;
         QTest::newRow("bottom edge") << 250 << 480 << 234.0;
         QTest::newRow("below the plot: -12 dB") << 400 << 480 << 234.0;
-        QTest::newRow("on the 0 dB line: -0.5 dB") << ZeroLineY << 595 << 127.0;
+        QTest::newRow("1 px below the 0 dB line: -0.6 dB") << ZeroLineY + 1 << 594 << 128.0;
         QTest::newRow("2 dB up: +2.5 dB") << ZeroLineY - 20 << 625 << 97.0;
         QTest::newRow("1.4 dB down: -1.9 dB") << ZeroLineY + 14 << 581 << 141.0;
         QTest::newRow("1.6 dB down: -2.1 dB") << ZeroLineY + 16 << 579 << 143.0;
@@ -84,10 +84,36 @@ private slots:
         QCOMPARE(filter.DragOffsetX, 2);
         QCOMPARE(filter.DragOffsetY, -3);
         filter.SetGEQMode(false, false);
-        // Pointer 2 px right of and 3 px above the centre: the centre lands on 200 Hz, 0 dB.
+        // Pointer 2 px right of and 3 px above the centre: the centre lands on
+        // 200 Hz; on the press's line the gain stays.
         QVERIFY(filter.DragEQPoint(PlotXOf200Hz + 2, ZeroLineY - 3, Band));
         QCOMPARE(int(BandOf(0).freq()), 200);
-        QCOMPARE(int(BandOf(0).gain()), 595);
+        QCOMPARE(int(BandOf(0).gain()), int(EQBand::FlatGain));
+    }
+
+    // Off the press's line the gain follows the pointer; back on it, the gain
+    // is the one the band had at the press, whatever the position reads as.
+    void thePressLineKeepsTheGain_data()
+    {
+        QTest::addColumn<int>("gain");
+        QTest::newRow("flat") << int(EQBand::FlatGain);
+        QTest::newRow("+12 dB") << EQBand::FlatGain + 120;
+        QTest::newRow("-7.3 dB") << EQBand::FlatGain - 73;
+    }
+    void thePressLineKeepsTheGain()
+    {
+        QFETCH(int, gain);
+        BandOf(0).setGain(std::uint16_t(gain));
+        EQFilter filter;
+        filter.InitFilter(Plot, 0, KindOutput);
+        const QPoint centre = filter.PointRects[Band].center().toPoint();
+        filter.SetDragOffset(centre.x(), centre.y(), Band);
+        QVERIFY(!filter.DragEQPoint(centre.x() + 40, centre.y(), Band));
+        QCOMPARE(int(BandOf(0).gain()), gain);
+        QVERIFY(filter.DragEQPoint(centre.x(), centre.y() + 30, Band));
+        QVERIFY(int(BandOf(0).gain()) < gain);
+        QVERIFY(filter.DragEQPoint(centre.x(), centre.y(), Band));
+        QCOMPARE(int(BandOf(0).gain()), gain);
     }
 
     void parametricModeMovesTheFrequency_data()

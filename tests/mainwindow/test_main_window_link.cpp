@@ -181,7 +181,8 @@ private slots:
         QVERIFY(fx_->Connected());
 
         QTest::mouseClick(ConnectButton(), Qt::LeftButton);
-        QVERIFY(!UsbLinked);
+        // The link ends once it has sent what was edited before the click.
+        QTRY_VERIFY_WITH_TIMEOUT(!UsbLinked, LinkWaitMs);
         QVERIFY(!ConnectButton()->isBtnChecked());
         QVERIFY(fx_->Child<QLabel>("QLabel_CurEffName")->text().isEmpty());
         QVERIFY(fx_->LinkGone());

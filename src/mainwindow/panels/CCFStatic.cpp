@@ -4,6 +4,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <utility>
+
+#include "controls/EntryLeaveWatch.h"
 #include "eqmath/EQFilter.h"
 #include "mainwindow/panels/CardinalSpline.h"
 #include "mainwindow/panels/Circlewidget.h"
@@ -275,22 +278,36 @@ void CCFStatic::mouseMoveEvent(QMouseEvent* event)
     QLabel::mouseMoveEvent(event);
 }
 
+CCFStatic::PressHit CCFStatic::HitAt(QPoint p) const
+{
+    PressHit hit;
+    Qt::CursorShape shape;
+    hit.handle = HandleAt(p, &shape);
+    if (hit.handle < 0 || hit.handle >= HPIndex)
+        return hit;
+    const std::size_t band = std::size_t(hit.handle);
+    hit.low = CurFilter->QLowRects[band].contains(p);
+    hit.high = !hit.low && CurFilter->QHighRects[band].contains(p);
+    return hit;
+}
+
 void CCFStatic::mousePressEvent(QMouseEvent* event)
 {
     // The handle under the press itself, found as the hover finds it, so that
-    // a press without a move before it acts on what it hits.
+    // a press without a move before it acts on what it hits; the drag starts
+    // from the handle as it is now.
     const QPoint p = event->localPos().toPoint();
-    Qt::CursorShape shape;
-    const int hit = HandleAt(p, &shape);
+    const bool noticed = std::exchange(Noticed, false) && NoticedPress == event->timestamp();
+    const PressHit pressHit = noticed ? NoticedHit : HitAt(p);
+    const int hit = pressHit.handle;
     if (hit < 0) {
         EndDrag();
         QLabel::mousePressEvent(event);
         return;
     }
     HoverIndex = SelIndex = hit;
-    const bool band = hit < HPIndex;
-    CurFilter->QDragLow = band && CurFilter->QLowRects[std::size_t(hit)].contains(p);
-    CurFilter->QDragHigh = band && !CurFilter->QDragLow && CurFilter->QHighRects[std::size_t(hit)].contains(p);
+    CurFilter->QDragLow = pressHit.low;
+    CurFilter->QDragHigh = pressHit.high;
     CurFilter->DragIndex = hit;
     CurFilter->SetDragOffset(p.x(), p.y(), hit);
     emit eqChanged(hit, false);
@@ -306,6 +323,14 @@ void CCFStatic::mouseReleaseEvent(QMouseEvent* event)
 
 bool CCFStatic::event(QEvent* event)
 {
+    if (event->type() == PressBeforeCommit::EventType()) {
+        const auto* press = static_cast<PressBeforeCommit*>(event);
+        Noticed = true;
+        NoticedHit = HitAt(press->pos());
+        NoticedPress = press->timestamp();
+        event->accept();
+        return true;
+    }
     // A modal window (a message, the loading overlay) takes the mouse; the
     // release of a drag in progress goes to it.
     if (event->type() == QEvent::WindowBlocked)

@@ -108,6 +108,13 @@ private:
     // The handle under p, -1 none, and the cursor it shows: bands first,
     // then the crossover points, which win where they overlap a band's handles.
     int HandleAt(QPoint p, Qt::CursorShape* cursor) const;
+    // The handle under p and the bandwidth square it hits, if any.
+    struct PressHit {
+        int handle = -1;
+        bool low = false;
+        bool high = false;
+    };
+    PressHit HitAt(QPoint p) const;
     int BandAt(QPoint p, Qt::CursorShape* cursor) const;
     bool IsHandle(int index) const;
     const HLPItem& ViewHLP() const;
@@ -141,6 +148,11 @@ private:
     int HPIndex = 0;
     int LPIndex = 0;
     std::array<QColor, ChannelColorCount> ChannelColors;
+    // What a press hit on the curve as it showed when the press came, before
+    // a typed value that the press committed moved it; and the press's time stamp.
+    bool Noticed = false;
+    PressHit NoticedHit;
+    ulong NoticedPress = 0;
 
     QImage GridPicture;
     QImage FurtherPicture;

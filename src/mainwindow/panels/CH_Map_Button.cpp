@@ -124,12 +124,11 @@ void CH_Map_Button::SetChannel(int channel)
 
 void CH_Map_Button::UpdateCHTypeText()
 {
+    // A code beyond the named ones shows as none; the processor keeps it
+    // until the user picks a type.
     int type = HasChannel() ? CurSysData.chType(channel_) : ChType::None;
-    if (type >= ChType::NamedCount) {
-        ImageLock lock;
-        CurSysData.setChType(channel_, ChType::None);
+    if (type >= ChType::NamedCount)
         type = ChType::None;
-    }
     shownType_ = type;
     ApplyFontSize();
     setText(CHTypeNames.value(type));

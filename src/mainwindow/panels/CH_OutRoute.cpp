@@ -182,8 +182,9 @@ void CH_OutRoute::on_QCH_B_Pharse_clicked()
 
 void CH_OutRoute::on_QCH_B_Mute_clicked()
 {
-    // A lit mute button switches the output back on.
-    const bool muted = ui->QCH_B_Mute->isBtnChecked();
+    // A lit mute button switches the output back on: lit as it showed when
+    // pressed, before a typed gain that the press committed unmuted it.
+    const bool muted = ui->QCH_B_Mute->isBtnCheckedAtPress();
     {
         ImageLock lock;
         SettingsOf(routeID_).setOutOn(muted ? 1 : 0);

@@ -122,7 +122,8 @@ void MainGain_Dlg::SLOT_UpdateGainToSlider(int mGain)
 void MainGain_Dlg::on_QButton_GainMute_clicked()
 {
     emit setBusyFlag();
-    const bool wasOn = ui_->QButton_GainMute->isBtnChecked();
+    // As it showed when pressed: a typed volume that the press committed switched the output on.
+    const bool wasOn = ui_->QButton_GainMute->isBtnCheckedAtPress();
     {
         ImageLock lock;
         CurSysData.setMasterMute(wasOn ? 0 : MasterOutputOn);

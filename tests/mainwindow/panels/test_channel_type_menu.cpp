@@ -177,12 +177,13 @@ private slots:
         QVERIFY(WithMenuOpen(button, [](QMenu*) {}));
     }
 
-    void unknownTypeShowsAsNoneAndIsWrittenBack()
+    // The processor's code stays in the image until the user picks a type.
+    void unknownTypeShowsAsNoneAndIsLeftAlone()
     {
         StripWindow window;
         CurSysData.setChType(4, 30);
         window.strips[4]->UpdateRouteControls();
-        QCOMPARE(int(CurSysData.chType(4)), 0);
+        QCOMPARE(int(CurSysData.chType(4)), 30);
         QCOMPARE(window.TypeButton(4)->text(), QStringLiteral("空"));
     }
 
