@@ -2,7 +2,9 @@
 
 #include "controls/EntryLeaveWatch.h"
 #include "controls/NumLabel.h"
+#include "controls/QMsgBox.h"
 #include "controls/SharedPatternValidator.h"
+#include "controls/ShowMsgBox.h"
 #include "model/ImageGlobals.h"
 #include "model/Units.h"
 
@@ -11,6 +13,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
+#include <QStringList>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -157,26 +160,27 @@ double BassPhaseValue(const Setup& s, const QString& t)
 struct SpinTypeRow {
     QString (*toText)(const Setup&, int);
     double (*toValue)(const Setup&, const QString&);
+    const char* name;   // of the out-of-range warning
 };
 
 const std::array<SpinTypeRow, SpinTypeCount> SpinTypes{{
-    {QText, QIndexValue},                  // SpinTypeQ
-    {IntegerText, TruncatedValue},         // SpinTypeEQFreq
-    {GainText, ScaledValue},               // SpinTypeEQGain
-    {ChannelVolumeText, ScaledValue},      // SpinTypeChannelVolume
-    {DelayMsText, DelayMsValue},           // SpinTypeDelayMs
-    {DelayCmText, DelayCmValue},           // SpinTypeDelayCm
-    {DelayInchText, DelayInchValue},       // SpinTypeDelayInch
-    {HzText, TruncatedValue},              // SpinTypeHLFreq
-    {MasterVolumeText, ScaledValue},       // SpinTypeMasterVolume
-    {AttenuationText, AttenuationValue},   // SpinTypeMasterAttenuation
-    {LevelDBText, LevelDBValue},           // SpinTypeLevelDB
-    {IntegerText, TruncatedValue},         // SpinTypeMixLevel
-    {IntegerText, TruncatedValue},         // SpinTypePlain
-    {BassPhaseText, BassPhaseValue},       // SpinTypeBassPhase
-    {NoiseGateText, DividedValue},         // SpinTypeNoiseGate
-    {ThresholdText, DividedValue},         // SpinTypeSignalThreshold
-    {IntegerText, TruncatedValue},         // SpinTypeReleaseTime
+    {QText, QIndexValue, QT_TRANSLATE_NOOP("NumSpin", "Q值")},
+    {IntegerText, TruncatedValue, QT_TRANSLATE_NOOP("NumSpin", "EQ频率")},
+    {GainText, ScaledValue, QT_TRANSLATE_NOOP("NumSpin", "EQ增益")},
+    {ChannelVolumeText, ScaledValue, QT_TRANSLATE_NOOP("NumSpin", "通道音量")},
+    {DelayMsText, DelayMsValue, QT_TRANSLATE_NOOP("NumSpin", "延时")},
+    {DelayCmText, DelayCmValue, QT_TRANSLATE_NOOP("NumSpin", "延时")},
+    {DelayInchText, DelayInchValue, QT_TRANSLATE_NOOP("NumSpin", "延时")},
+    {HzText, TruncatedValue, QT_TRANSLATE_NOOP("NumSpin", "高低通频率")},
+    {MasterVolumeText, ScaledValue, QT_TRANSLATE_NOOP("NumSpin", "主音量")},
+    {AttenuationText, AttenuationValue, QT_TRANSLATE_NOOP("NumSpin", "主音量衰减")},
+    {LevelDBText, LevelDBValue, ""},
+    {IntegerText, TruncatedValue, QT_TRANSLATE_NOOP("NumSpin", "混音")},
+    {IntegerText, TruncatedValue, ""},
+    {BassPhaseText, BassPhaseValue, QT_TRANSLATE_NOOP("NumSpin", "低音相位")},
+    {NoiseGateText, DividedValue, QT_TRANSLATE_NOOP("NumSpin", "噪声门")},
+    {ThresholdText, DividedValue, QT_TRANSLATE_NOOP("NumSpin", "信号阀值")},
+    {IntegerText, TruncatedValue, QT_TRANSLATE_NOOP("NumSpin", "释放时间")},
 }};
 
 const QRegularExpression& TypedNumber()
@@ -188,6 +192,33 @@ const QRegularExpression& TypedNumber()
 const SpinTypeRow* RowOf(int type)
 {
     return type >= 0 && type < SpinTypeCount ? &SpinTypes[std::size_t(type)] : nullptr;
+}
+
+// The warnings of one refresh, shown together in one box once it has run:
+// a window refresh sets many boxes, and a link may refresh again meanwhile.
+QStringList& PendingWarnings()
+{
+    static QStringList pending;
+    return pending;
+}
+
+void WarnOutOfRange(int type, int value)
+{
+    const SpinTypeRow* row = RowOf(type);
+    const char* name = row ? row->name : "";
+    const QString text = (*name ? QCoreApplication::translate("NumSpin", name) : QString())
+                         + QCoreApplication::translate("NumSpin", "Pos数据错误：") + QString::number(value);
+    QStringList& pending = PendingWarnings();
+    if (pending.contains(text))
+        return;
+    pending << text;
+    if (pending.size() > 1)
+        return;
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        const QString all = PendingWarnings().join(QLatin1Char('\n'));
+        PendingWarnings().clear();
+        OpenMsgBox(all, MsgBoxIconWarning, MsgBoxYes, 0);
+    });
 }
 }
 
@@ -201,6 +232,7 @@ NumSpin::NumSpin(QWidget* parent)
     setAlignment(Qt::AlignCenter);
     setButtonSymbols(NoButtons);
     setFocusPolicy(Qt::ClickFocus);
+    connect(this, QOverload<int>::of(&QSpinBox::valueChanged), this, &NumSpin::followValue);
 }
 
 QValidator::State NumSpin::validate(QString& text, int& position) const
@@ -223,7 +255,7 @@ QString NumSpin::textFromValue(int v) const
 
 int NumSpin::valueFromText(const QString& text) const
 {
-    return textToValue(text);
+    return IsOffText(text) || ReadsAsNumber(text) ? textToValue(text) : shownValue_;
 }
 
 int NumSpin::textToValue(const QString& text) const
@@ -237,6 +269,12 @@ int NumSpin::textToValue(const QString& text) const
 bool NumSpin::HasTypedText() const
 {
     return lineEdit()->isModified();
+}
+
+// A typo that leaves no number ("-16.-65dB", "-", "") would read as 0.
+bool NumSpin::HasNoNumber() const
+{
+    return HasTypedText() && !IsOffText(text()) && !ReadsAsNumber(text());
 }
 
 void NumSpin::setSpinRange(int min, int max)
@@ -278,7 +316,14 @@ void NumSpin::setTextColor(const QString& colour)
 void NumSpin::setSpinValue(int value)
 {
     lastValue_ = value;
-    showValue(value);
+    const bool outside = value < minimum() || value > maximum();
+    if (outside)
+        WarnOutOfRange(type_, value);
+    if (HasTypedText())
+        shownValue_ = std::clamp(value, minimum(), maximum());
+    else
+        showValue(value);
+    limited_ = outside;
 }
 
 void NumSpin::submitValue()
@@ -288,13 +333,16 @@ void NumSpin::submitValue()
         return;
     const QScopedValueRollback<bool> submitting(submitting_, true);
 
-    // A typo that leaves no number ("-16.-65dB") would read as 0: nothing is
-    // committed, and the box shows its value again.
-    const bool typed = HasTypedText();
-    if (typed && !IsOffText(text()) && !ReadsAsNumber(text())) {
+    // A text without a number commits nothing: the box shows its value again.
+    if (HasNoNumber()) {
         showValue(shownValue_);
         return;
     }
+    const bool typed = HasTypedText();
+    // The processor's value limited for showing is not written back by a focus change alone.
+    if (!typed && limited_)
+        return;
+    limited_ = false;
     // A text the box built itself is not read back: in cm or inch it would move the delay by a step.
     // A value outside the range is limited by the box, at once and unreported.
     showValue(typed ? textToValue(text()) : value());
@@ -311,8 +359,21 @@ void NumSpin::stepRedu()
     step(false);
 }
 
+void NumSpin::stepBy(int steps)
+{
+    if (HasNoNumber())
+        showValue(shownValue_);
+    QSpinBox::stepBy(steps);
+    limited_ = false;
+    showValue(value());
+    emit spinValue_Changed(value(), Route);
+}
+
 void NumSpin::step(bool up)
 {
+    if (HasNoNumber())
+        showValue(shownValue_);
+    limited_ = false;
     stepUp_ = up;
     lastValue_ = value();
     if (type_ == SpinTypeHLFreq && lastValue_ > PlainFreqStepMaxHz)
@@ -339,6 +400,18 @@ void NumSpin::showValue(int value)
     lineEdit()->setModified(false);
 }
 
+// Every value the box shows as its own text, whoever set it; the value the
+// keystrokes of a typed text give is none.
+void NumSpin::followValue(int value)
+{
+    if (HasTypedText())
+        return;
+    shownValue_ = value;
+    // A value set while the box has the focus (a drag of its slider) is replaced whole by typing.
+    if (hasFocus())
+        selectAll();
+}
+
 void NumSpin::wheelEvent(QWheelEvent* event)
 {
     if (hasFocus())
@@ -361,6 +434,9 @@ void NumSpin::focusInEvent(QFocusEvent* event)
         emit spinClicked();
     }
     QSpinBox::focusInEvent(event);
+    // Focus handed over by a slider or a key: no press in the text can undo the selection.
+    if (hasFocus() && event->reason() != Qt::MouseFocusReason)
+        selectAll();
 }
 
 void NumSpin::focusOutEvent(QFocusEvent* event)
