@@ -353,6 +353,23 @@ private slots:
         };
         QTRY_COMPARE_WITH_TIMEOUT(processorVolume(), processor, LinkWaitMs);
     }
+
+    // The window destroyed while a band's box holds a typed gain: the box
+    // commits it to the window's handlers while the window is still whole.
+    void aTypedValueIsCommittedWhenTheWindowGoes()
+    {
+        Ormix* w = connect();
+        QVERIFY(w);
+        NumSpin* box = ColumnBox(w, 0, "QSpin_EQDB");
+        QVERIFY(ClickAsUser(box));
+        QTRY_VERIFY_WITH_TIMEOUT(box->hasFocus(), LinkWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(EditOf(box)->selectedText(), box->text(), LinkWaitMs);
+        TypeAsUser(w, QStringLiteral("-3"));
+
+        fx_->window.reset();
+
+        QCOMPARE(int(CurProgram.channels[0].bands[0].gain()), 570);
+    }
 };
 
 TAVRIK_TEST_MAIN(TestWindowBoxInput)
