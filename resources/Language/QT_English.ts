@@ -265,6 +265,62 @@
         <source>关闭</source>
         <translation>OFF</translation>
     </message>
+    <message>
+        <source>Q值</source>
+        <translation>Q </translation>
+    </message>
+    <message>
+        <source>EQ频率</source>
+        <translation>EQ Freq </translation>
+    </message>
+    <message>
+        <source>EQ增益</source>
+        <translation>EQ gain </translation>
+    </message>
+    <message>
+        <source>通道音量</source>
+        <translation>Channel volume </translation>
+    </message>
+    <message>
+        <source>延时</source>
+        <translation>Delay </translation>
+    </message>
+    <message>
+        <source>高低通频率</source>
+        <translation>HL-Freq </translation>
+    </message>
+    <message>
+        <source>主音量</source>
+        <translation>Master volume </translation>
+    </message>
+    <message>
+        <source>主音量衰减</source>
+        <translation>Master volume attenuation</translation>
+    </message>
+    <message>
+        <source>混音</source>
+        <translation>Mixer </translation>
+    </message>
+    <message>
+        <source>低音相位</source>
+        <translation>Bass phase</translation>
+    </message>
+    <message>
+        <source>噪声门</source>
+        <translation>Noise gate</translation>
+    </message>
+    <message>
+        <source>信号阀值</source>
+        <translation>Signal threshold</translation>
+    </message>
+    <message>
+        <source>释放时间</source>
+        <translation>Release time</translation>
+    </message>
+    <message>
+        <source>Pos数据错误：</source>
+        <translation>Pos data error:</translation>
+    </message>
 </context>
 <context>
     <name>Ormix</name>

@@ -2,16 +2,20 @@
 
 #include "controls/EntryLeaveWatch.h"
 #include "controls/NumLabel.h"
+#include "controls/QMsgBox.h"
 #include "controls/SharedPatternValidator.h"
+#include "controls/ShowMsgBox.h"
 #include "model/ImageGlobals.h"
 #include "model/Units.h"
 #include "tuning/BoxText.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
+#include <QStringList>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -32,6 +36,31 @@ const QRegularExpression& TypedNumber()
     static const QRegularExpression anchored(QRegularExpression::anchoredPattern(QLatin1String(BoxTypedNumberPattern)));
     return anchored;
 }
+
+// The warnings of one refresh, shown together in one box once it has run:
+// a window refresh sets many boxes, and a link may refresh again meanwhile.
+QStringList& PendingWarnings()
+{
+    static QStringList pending;
+    return pending;
+}
+
+void WarnOutOfRange(int type, int value)
+{
+    const QString text = BoxOutOfRangeName(type) + QCoreApplication::translate("NumSpin", "Pos数据错误：")
+                         + QString::number(value);
+    QStringList& pending = PendingWarnings();
+    if (pending.contains(text))
+        return;
+    pending << text;
+    if (pending.size() > 1)
+        return;
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        const QString all = PendingWarnings().join(QLatin1Char('\n'));
+        PendingWarnings().clear();
+        OpenMsgBox(all, MsgBoxIconWarning, MsgBoxYes, 0);
+    });
+}
 }
 
 NumSpin::NumSpin(QWidget* parent)
@@ -44,6 +73,7 @@ NumSpin::NumSpin(QWidget* parent)
     setAlignment(Qt::AlignCenter);
     setButtonSymbols(NoButtons);
     setFocusPolicy(Qt::ClickFocus);
+    connect(this, QOverload<int>::of(&QSpinBox::valueChanged), this, &NumSpin::followValue);
 }
 
 QValidator::State NumSpin::validate(QString& text, int& position) const
@@ -63,7 +93,7 @@ QString NumSpin::textFromValue(int v) const
 
 int NumSpin::valueFromText(const QString& text) const
 {
-    return textToValue(text);
+    return BoxReadsText(text) ? textToValue(text) : shownValue_;
 }
 
 BoxSetup NumSpin::Setup() const
@@ -79,6 +109,12 @@ int NumSpin::textToValue(const QString& text) const
 bool NumSpin::HasTypedText() const
 {
     return lineEdit()->isModified();
+}
+
+// A typo that leaves no number ("-16.-65dB", "-", "") would read as 0.
+bool NumSpin::HasNoNumber() const
+{
+    return HasTypedText() && !BoxReadsText(text());
 }
 
 void NumSpin::setSpinRange(int min, int max)
@@ -120,7 +156,14 @@ void NumSpin::setTextColor(const QString& colour)
 void NumSpin::setSpinValue(int value)
 {
     lastValue_ = value;
-    showValue(value);
+    const bool outside = value < minimum() || value > maximum();
+    if (outside)
+        WarnOutOfRange(type_, value);
+    if (HasTypedText())
+        shownValue_ = std::clamp(value, minimum(), maximum());
+    else
+        showValue(value);
+    limited_ = outside;
 }
 
 void NumSpin::submitValue()
@@ -130,13 +173,16 @@ void NumSpin::submitValue()
         return;
     const QScopedValueRollback<bool> submitting(submitting_, true);
 
-    // A typo that leaves no number ("-16.-65dB") would read as 0: nothing is
-    // committed, and the box shows its value again.
-    const bool typed = HasTypedText();
-    if (typed && !BoxReadsText(text())) {
+    // A text without a number commits nothing: the box shows its value again.
+    if (HasNoNumber()) {
         showValue(shownValue_);
         return;
     }
+    const bool typed = HasTypedText();
+    // The processor's value limited for showing is not written back by a focus change alone.
+    if (!typed && limited_)
+        return;
+    limited_ = false;
     // A text the box built itself is not read back: in cm or inch it would move the delay by a step.
     // A value outside the range is limited by the box, at once and unreported.
     showValue(typed ? textToValue(text()) : value());
@@ -153,8 +199,21 @@ void NumSpin::stepRedu()
     step(false);
 }
 
+void NumSpin::stepBy(int steps)
+{
+    if (HasNoNumber())
+        showValue(shownValue_);
+    QSpinBox::stepBy(steps);
+    limited_ = false;
+    showValue(value());
+    emit spinValue_Changed(value(), Route);
+}
+
 void NumSpin::step(bool up)
 {
+    if (HasNoNumber())
+        showValue(shownValue_);
+    limited_ = false;
     stepUp_ = up;
     lastValue_ = value();
     if (type_ == SpinTypeHLFreq && lastValue_ > PlainFreqStepMaxHz)
@@ -181,6 +240,27 @@ void NumSpin::showValue(int value)
     lineEdit()->setModified(false);
 }
 
+// Every value the box shows as its own text, whoever set it; the value the
+// keystrokes of a typed text give is none.
+void NumSpin::followValue(int value)
+{
+    if (HasTypedText())
+        return;
+    shownValue_ = value;
+    // A value set while the box has the focus (a drag of its slider) is replaced whole by typing.
+    if (hasFocus())
+        selectAll();
+}
+
+void NumSpin::keyPressEvent(QKeyEvent* event)
+{
+    // Return commits what was typed in any window; the toolkit alone would
+    // take the text as the box's own value and report nothing.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        submitValue();
+    QSpinBox::keyPressEvent(event);
+}
+
 void NumSpin::wheelEvent(QWheelEvent* event)
 {
     if (hasFocus())
@@ -203,6 +283,9 @@ void NumSpin::focusInEvent(QFocusEvent* event)
         emit spinClicked();
     }
     QSpinBox::focusInEvent(event);
+    // Focus handed over by a slider or a key: no press in the text can undo the selection.
+    if (hasFocus() && event->reason() != Qt::MouseFocusReason)
+        selectAll();
 }
 
 void NumSpin::focusOutEvent(QFocusEvent* event)

@@ -20,7 +20,8 @@ public:
     QValidator::State validate(QString& text, int& position) const override;
     QString textFromValue(int v) const override;
     // The toolkit's own stepping (Up, Down and the wheel where no window
-    // steps the box) reads the typed text the way a commit does.
+    // steps the box) reads the typed text the way a commit does; a text with
+    // no number stands for the value the box last showed.
     int valueFromText(const QString& text) const override;
     int textToValue(const QString& text) const;
     // Text typed and not yet committed; a text the box built itself (set or stepped) is none.
@@ -39,7 +40,10 @@ public:
     double maxDisplayValue = 20.0;
 
 public slots:
-    // The owners' refresh: shows the value, clamped to the range, and emits nothing.
+    // The owners' refresh: shows the value, clamped to the range, and emits
+    // nothing; a value outside the range is warned about. A text being typed
+    // stays, and this value takes its place if it holds no number when the
+    // box is left.
     void setSpinValue(int value);
     void submitValue();
     void stepAdd();
@@ -51,6 +55,10 @@ signals:
     void spinFocusOut();
 
 protected:
+    // The toolkit's own steps (PageUp and PageDown everywhere; Up, Down and
+    // the wheel where no window steps the box) are reported as they are made.
+    void stepBy(int steps) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -61,13 +69,17 @@ private:
     int nextFreqValue() const;
     // Sets the value (clamped by the box) and marks the rebuilt text as the box's own.
     void showValue(int value);
+    void followValue(int value);
+    bool HasNoNumber() const;
 
     SharedPatternValidator* validator_;
     EntryLeaveWatch* leaveWatch_;
     NumLabel* linkLabel_ = nullptr;
     int lastValue_ = 0;
-    // What the box last showed of its own: set, committed or stepped.
+    // What the box last showed of its own: set (by an owner or a slider), committed or stepped.
     int shownValue_ = 0;
+    // The value shown came from an owner's refresh limited to the range: no edit until the user makes one.
+    bool limited_ = false;
     int type_ = SpinTypeQ;
     int rangeMin_;
     int rangeMax_;

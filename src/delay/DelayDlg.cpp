@@ -103,7 +103,6 @@ void DelayDlg::InitControls()
         connect(box, &NumSpin::spinClicked, this, &DelayDlg::DelaySpinClicked);
         // Typed digits count once committed: each digit would shift the linked outputs once more.
         connect(box, &NumSpin::spinValue_Changed, this, &DelayDlg::DelaySpinChanged);
-        connect(box, QOverload<int>::of(&QSpinBox::valueChanged), this, &DelayDlg::DelaySpinStepped);
         if (i < allButtons_.size())
             connect(allButtons_[i], &QPushButton::clicked, this, &DelayDlg::DelayBtnClicked);
     }
@@ -221,16 +220,6 @@ void DelayDlg::DelayBtnClicked()
 void DelayDlg::DelaySpinChanged(int mDelay)
 {
     EditDelay(qobject_cast<NumSpin*>(sender()), mDelay);
-}
-
-void DelayDlg::DelaySpinStepped(int mDelay)
-{
-    // The toolkit's own steps (wheel, Up/Down, PageUp/PageDown) change the
-    // focused box without a commit and rebuild its text; a typed digit leaves
-    // the text modified and waits for the commit.
-    const auto* box = qobject_cast<NumSpin*>(sender());
-    if (box && box->hasFocus() && !box->HasTypedText())
-        EditDelay(box, mDelay);
 }
 
 void DelayDlg::EditDelay(const NumSpin* box, int mDelay)

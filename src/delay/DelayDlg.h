@@ -50,7 +50,6 @@ private slots:
     void on_QB_minimize_clicked();
     void DelayBtnClicked();
     void DelaySpinChanged(int mDelay);
-    void DelaySpinStepped(int mDelay);
     void DelaySpinClicked();
     void On_DelayUint_CurChanged(int index);
 

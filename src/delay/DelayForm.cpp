@@ -48,7 +48,6 @@ void DelayForm::InitControls()
 
     connect(ui_->QSP_Delay, &NumSpin::spinClicked, this, [this] { focusValue_ = ui_->QSP_Delay->value(); });
     connect(ui_->QSP_Delay, &NumSpin::spinValue_Changed, this, &DelayForm::SLOT_SpinDelayChanged);
-    connect(ui_->QSP_Delay, QOverload<int>::of(&QSpinBox::valueChanged), this, &DelayForm::DelaySpinStepped);
     connect(ui_->QSlider_Delay, &PixmapSlider::valueChanged, this, &DelayForm::SLOT_SliderDelayChanged);
     connect(ui_->QBtn_DelayAdd, &CustomButton::mouseClicked, this, &DelayForm::SLOT_DelayAdd);
     connect(ui_->QBtn_DelayRedu, &CustomButton::mouseClicked, this, &DelayForm::SLOT_DelayRedu);
@@ -94,14 +93,6 @@ void DelayForm::SLOT_SpinDelayChanged(int mDelay)
     // A box only focused and left shows what it showed: a stored delay beyond
     // its range, shown limited, is no edit.
     if (mDelay != focusValue_)
-        WriteShownDelay(mDelay);
-}
-
-void DelayForm::DelaySpinStepped(int mDelay)
-{
-    // The box's own steps (wheel, Up/Down, PageUp/PageDown) rebuild its text;
-    // a typed digit leaves the text modified and waits for the commit.
-    if (ui_->QSP_Delay->hasFocus() && !ui_->QSP_Delay->HasTypedText())
         WriteShownDelay(mDelay);
 }
 

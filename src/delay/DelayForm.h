@@ -25,7 +25,6 @@ public:
 private slots:
     void SLOT_SpinDelayChanged(int mDelay);
     void SLOT_SliderDelayChanged(int mDelay);
-    void DelaySpinStepped(int mDelay);
     void SLOT_DelayRedu();
     void SLOT_DelayAdd();
     void on_QBtn_Uint_CM_clicked();

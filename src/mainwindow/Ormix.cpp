@@ -75,6 +75,9 @@ Ormix::Ormix(QWidget* parent)
 // too) ends the thread before the device and the window go.
 Ormix::~Ormix()
 {
+    // While this window is whole: hiding moves the focus, and a box losing it
+    // commits its value to this window's slots.
+    hide();
     StopLinkForClose();
     CloseUsbDevice();
     if (MainWnd == this)

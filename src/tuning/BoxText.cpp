@@ -132,26 +132,27 @@ double BassPhaseValue(const Setup& s, const QString& t)
 struct SpinTypeRow {
     QString (*toText)(const Setup&, int);
     double (*toValue)(const Setup&, const QString&);
+    const char* name;   // of the out-of-range warning
 };
 
 const std::array<SpinTypeRow, SpinTypeCount> SpinTypes{{
-    {QText, QIndexValue},                  // SpinTypeQ
-    {IntegerText, TruncatedValue},         // SpinTypeEQFreq
-    {GainText, ScaledValue},               // SpinTypeEQGain
-    {ChannelVolumeText, ScaledValue},      // SpinTypeChannelVolume
-    {DelayMsText, DelayMsValue},           // SpinTypeDelayMs
-    {DelayCmText, DelayCmValue},           // SpinTypeDelayCm
-    {DelayInchText, DelayInchValue},       // SpinTypeDelayInch
-    {HzText, TruncatedValue},              // SpinTypeHLFreq
-    {MasterVolumeText, ScaledValue},       // SpinTypeMasterVolume
-    {AttenuationText, AttenuationValue},   // SpinTypeMasterAttenuation
-    {LevelDBText, LevelDBValue},           // SpinTypeLevelDB
-    {IntegerText, TruncatedValue},         // SpinTypeMixLevel
-    {IntegerText, TruncatedValue},         // SpinTypePlain
-    {BassPhaseText, BassPhaseValue},       // SpinTypeBassPhase
-    {NoiseGateText, DividedValue},         // SpinTypeNoiseGate
-    {ThresholdText, DividedValue},         // SpinTypeSignalThreshold
-    {IntegerText, TruncatedValue},         // SpinTypeReleaseTime
+    {QText, QIndexValue, QT_TRANSLATE_NOOP("NumSpin", "Q值")},   // SpinTypeQ
+    {IntegerText, TruncatedValue, QT_TRANSLATE_NOOP("NumSpin", "EQ频率")},   // SpinTypeEQFreq
+    {GainText, ScaledValue, QT_TRANSLATE_NOOP("NumSpin", "EQ增益")},   // SpinTypeEQGain
+    {ChannelVolumeText, ScaledValue, QT_TRANSLATE_NOOP("NumSpin", "通道音量")},   // SpinTypeChannelVolume
+    {DelayMsText, DelayMsValue, QT_TRANSLATE_NOOP("NumSpin", "延时")},   // SpinTypeDelayMs
+    {DelayCmText, DelayCmValue, QT_TRANSLATE_NOOP("NumSpin", "延时")},   // SpinTypeDelayCm
+    {DelayInchText, DelayInchValue, QT_TRANSLATE_NOOP("NumSpin", "延时")},   // SpinTypeDelayInch
+    {HzText, TruncatedValue, QT_TRANSLATE_NOOP("NumSpin", "高低通频率")},   // SpinTypeHLFreq
+    {MasterVolumeText, ScaledValue, QT_TRANSLATE_NOOP("NumSpin", "主音量")},   // SpinTypeMasterVolume
+    {AttenuationText, AttenuationValue, QT_TRANSLATE_NOOP("NumSpin", "主音量衰减")},   // SpinTypeMasterAttenuation
+    {LevelDBText, LevelDBValue, ""},   // SpinTypeLevelDB
+    {IntegerText, TruncatedValue, QT_TRANSLATE_NOOP("NumSpin", "混音")},   // SpinTypeMixLevel
+    {IntegerText, TruncatedValue, ""},   // SpinTypePlain
+    {BassPhaseText, BassPhaseValue, QT_TRANSLATE_NOOP("NumSpin", "低音相位")},   // SpinTypeBassPhase
+    {NoiseGateText, DividedValue, QT_TRANSLATE_NOOP("NumSpin", "噪声门")},   // SpinTypeNoiseGate
+    {ThresholdText, DividedValue, QT_TRANSLATE_NOOP("NumSpin", "信号阀值")},   // SpinTypeSignalThreshold
+    {IntegerText, TruncatedValue, QT_TRANSLATE_NOOP("NumSpin", "释放时间")},   // SpinTypeReleaseTime
 }};
 
 const SpinTypeRow* RowOf(int type)
@@ -180,4 +181,10 @@ int BoxValueOfText(int type, const BoxSetup& setup, const QString& text)
 {
     const SpinTypeRow* row = RowOf(type);
     return row ? TruncToInt(row->toValue(setup, text)) : 0;
+}
+
+QString BoxOutOfRangeName(int type)
+{
+    const SpinTypeRow* row = RowOf(type);
+    return row && *row->name ? QCoreApplication::translate("NumSpin", row->name) : QString();
 }

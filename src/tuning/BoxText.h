@@ -47,3 +47,5 @@ bool BoxReadsText(const QString& text);
 QString BoxTextOfValue(int type, const BoxSetup& setup, int value);
 // The value of a typed text, not yet limited to the range; 0 for an unknown type.
 int BoxValueOfText(int type, const BoxSetup& setup, const QString& text);
+// What the out-of-range warning calls a box of the type ("延时"), translated; empty for none.
+QString BoxOutOfRangeName(int type);

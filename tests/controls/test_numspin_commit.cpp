@@ -4,6 +4,8 @@
 
 #include "SpinSetup.h"
 #include "controls/NumSpin.h"
+#include "controls/QMsgBox.h"
+#include "controls/ShowMsgBox.h"
 #include "model/ImageGlobals.h"
 #include "support/MessageBoxWatch.h"
 #include "support/TestMain.h"
@@ -36,6 +38,11 @@ private slots:
     {
         TempSetting = Temp25C;
         boxes_ = std::make_unique<testsupport::MessageBoxWatch>();
+        warnings_.clear();
+        SetMsgBoxAnswerer([this](const QString& text, int icon, int, int) {
+            warnings_ << QStringLiteral("%1|%2").arg(text).arg(icon);
+            return 1;
+        });
         window_ = std::make_unique<QWidget>();
         auto* layout = new QVBoxLayout(window_.get());
         box_ = new NumSpin(window_.get());
@@ -51,6 +58,7 @@ private slots:
     {
         window_.reset();
         boxes_.reset();
+        SetMsgBoxAnswerer({});
         TempSetting = defaultTemp_;
     }
 
@@ -213,10 +221,13 @@ private slots:
             QApplication::sendEvent(box_, &wheel);
         }
         QCOMPARE(box_->text(), shown);
-        QVERIFY(focus(other_));
-
+        // Reported as it is made, with the box still focused.
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.at(0).at(0).toInt(), committed);
+        QVERIFY(focus(other_));
+
+        for (const QList<QVariant>& call : changed)
+            QCOMPARE(call.at(0).toInt(), committed);
         QCOMPARE(box_->text(), shown);
     }
 
@@ -270,30 +281,58 @@ private slots:
         QCOMPARE(box_->value(), committed);
     }
 
-    void refreshOutsideTheRangeIsLimitedQuietly_data()
+    // A refresh beyond the range shows the value limited and warns once, in
+    // the tool's box that waits for nobody; the limited value is no edit, so
+    // a focus in and out commits nothing, and a typed value is committed.
+    void refreshOutsideTheRangeIsLimitedAndWarned_data()
     {
         QTest::addColumn<int>("value");
         QTest::addColumn<int>("shownValue");
         QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QList<int>>("committed");
 
-        QTest::newRow("above") << 700 << 600 << "0.0dB";
-        QTest::newRow("below") << -5 << 0 << "-60.0dB";
+        QTest::newRow("above, focus and leave") << 700 << 600 << "0.0dB" << QString() << QList<int>{};
+        QTest::newRow("below, focus and leave") << -5 << 0 << "-60.0dB" << QString() << QList<int>{};
+        QTest::newRow("above, typed -6") << 700 << 600 << "0.0dB" << "-6" << QList<int>{540};
     }
-    void refreshOutsideTheRangeIsLimitedQuietly()
+    void refreshOutsideTheRangeIsLimitedAndWarned()
     {
         QFETCH(int, value);
         QFETCH(int, shownValue);
         QFETCH(QString, shown);
+        QFETCH(QString, typed);
+        QFETCH(QList<int>, committed);
         configure(ChannelVolume);
         box_->setSpinValue(300);
         QSignalSpy changed(box_, &NumSpin::spinValue_Changed);
+        QWidget second;
+        NumSpin other(&second);
+        Configure(other, ChannelVolume);
 
+        // One refresh sets both boxes, and this one twice.
+        box_->setSpinValue(value);
+        other.setSpinValue(800);
         box_->setSpinValue(value);
 
         QCOMPARE(box_->value(), shownValue);
         QCOMPARE(box_->text(), shown);
         QCOMPARE(changed.count(), 0);
+        QCOMPARE(warnings_, QStringList());
+        const QString expected = QStringLiteral("通道音量Pos数据错误：%1\n通道音量Pos数据错误：800|%2").arg(value).arg(MsgBoxIconWarning);
+        QTRY_COMPARE(warnings_, QStringList{expected});
+
+        if (typed.isEmpty())
+            QVERIFY(focus(box_));
+        else
+            QVERIFY(typeInto(typed));
+        QVERIFY(focus(other_));
+        QList<int> values;
+        for (const QList<QVariant>& call : changed)
+            values << call.at(0).toInt();
+        QCOMPARE(values, committed);
         QCOMPARE(boxes_->Seen(), QStringList());
+        QCOMPARE(warnings_.size(), 1);
     }
 
     // A press elsewhere in the window that moves no focus, or the window
@@ -433,6 +472,7 @@ private:
 
     const int defaultTemp_ = TempSetting;
     std::unique_ptr<testsupport::MessageBoxWatch> boxes_;
+    QStringList warnings_;   // "text|icon" of each of the tool's message boxes
     std::unique_ptr<QWidget> window_;
     NumSpin* box_ = nullptr;
     QLineEdit* other_ = nullptr;

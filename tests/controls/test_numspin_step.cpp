@@ -1,10 +1,42 @@
 // Stepping an entry box: by one, or along the frequency grid for crossover
-// frequencies above 50 Hz, limited to the range, and reported once.
+// frequencies above 50 Hz, limited to the range, and reported once; the
+// toolkit's own steps are reported as they are made; a text with no number
+// steps from the value the box showed.
 
 #include "controls/NumSpin.h"
 #include "support/TestMain.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
+#include <QWheelEvent>
+
+namespace {
+// How a focused box is stepped up: the toolkit's keys and wheel, or a window's step.
+enum class StepUp { Wheel, UpKey, PageUpKey, WindowStep };
+
+void Step(NumSpin& box, StepUp how)
+{
+    switch (how) {
+    case StepUp::Wheel: {
+        const QPoint at = box.rect().center();
+        QWheelEvent notch(at, box.mapToGlobal(at), QPoint(), QPoint(0, QWheelEvent::DefaultDeltasPerStep),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&box, &notch);
+        break;
+    }
+    case StepUp::UpKey:
+        QTest::keyClick(&box, Qt::Key_Up);
+        break;
+    case StepUp::PageUpKey:
+        QTest::keyClick(&box, Qt::Key_PageUp);
+        break;
+    case StepUp::WindowStep:
+        box.stepAdd();
+        break;
+    }
+}
+}
+Q_DECLARE_METATYPE(StepUp)
 
 class TestNumSpinStep : public QObject {
     Q_OBJECT
@@ -75,6 +107,57 @@ private slots:
 
         QCOMPARE(walked, (QList<int>{51, 52, 54, 55}));
         QCOMPARE(box.text(), QStringLiteral("55Hz"));
+    }
+
+    // The box's text cleared or left with a minus sign, then stepped up at
+    // once: the step starts from the value shown before, is reported at once
+    // with the box still focused, and the box shows its value.
+    void aTextWithoutANumberStepsFromTheShownValue_data()
+    {
+        QTest::addColumn<QString>("typed");   // over the selected text; empty: BackSpace
+        QTest::addColumn<StepUp>("how");
+        QTest::addColumn<int>("expected");
+        constexpr int Start = 337;
+        QTest::newRow("cleared, wheel") << QString() << StepUp::Wheel << Start + 1;
+        QTest::newRow("cleared, Up") << QString() << StepUp::UpKey << Start + 1;
+        QTest::newRow("cleared, PageUp") << QString() << StepUp::PageUpKey << Start + 10;
+        QTest::newRow("cleared, a window's step") << QString() << StepUp::WindowStep << Start + 1;
+        QTest::newRow("minus sign, wheel") << "-" << StepUp::Wheel << Start + 1;
+        QTest::newRow("minus sign, a window's step") << "-" << StepUp::WindowStep << Start + 1;
+        QTest::newRow("typed 2 ms, wheel") << "2" << StepUp::Wheel << 97;
+    }
+    void aTextWithoutANumberStepsFromTheShownValue()
+    {
+        QFETCH(QString, typed);
+        QFETCH(StepUp, how);
+        QFETCH(int, expected);
+        QWidget window;
+        auto* box = new NumSpin(&window);
+        box->setSpinRange(0, 960);
+        box->setSpinType(SpinTypeDelayMs, false);
+        box->setSpinValue(337);
+        box->Route = 1;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        box->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(box->hasFocus());
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        if (typed.isEmpty())
+            QTest::keyClick(box, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(box, typed);
+        QSignalSpy changed(box, &NumSpin::spinValue_Changed);
+
+        Step(*box, how);
+
+        QVERIFY(box->hasFocus());
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(0).toInt(), expected);
+        QCOMPARE(changed.at(0).at(1).toInt(), 1);
+        QCOMPARE(box->value(), expected);
+        QCOMPARE(box->text(), box->textFromValue(expected));
+        // Typing now replaces the stepped value whole.
+        QCOMPARE(box->findChild<QLineEdit*>()->selectedText(), box->text());
     }
 };
 

@@ -10,6 +10,7 @@
 #include <array>
 
 #include "controls/NumSpin.h"
+#include "controls/ShowMsgBox.h"
 #include "controls/myPushButton.h"
 #include "delay/DelayArrowWidget.h"
 #include "delay/DelayDlg.h"
@@ -85,6 +86,14 @@ class TestDelayDialog : public QObject {
     Q_OBJECT
 
 private slots:
+    // A stored delay beyond 20 ms is warned about in the tool's box; the
+    // tests answer it.
+    void initTestCase()
+    {
+        SetMsgBoxAnswerer([](const QString&, int, int, int) { return 1; });
+    }
+    void cleanupTestCase() { SetMsgBoxAnswerer({}); }
+
     void init()
     {
         InitDefaultData();
@@ -312,6 +321,32 @@ private slots:
         }
         box->clearFocus();
         QCOMPARE(StoredDelays(), (Outputs{delays.last(), Linked + delays.last() - Start, 7, 0, 0, 0}));
+    }
+
+    // Box 1 clicked, its text cleared, one wheel notch up: output 1 steps
+    // from its 400 and the linked output 2 moves with it from its 350.
+    void clearedBoxStepsFromItsValue()
+    {
+        SetOutputs(DistinctTypes, {400, 350, 7, 0, 0, 0}, FirstTwoLinked);
+        DelayDlg dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        NumSpin* box = Box(&dialog, QStringLiteral("QSP_Delay_1"));
+        QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          box->mapTo(&dialog, box->rect().center()));
+        QTRY_VERIFY(box->hasFocus());
+        QTest::keyClick(dialog.windowHandle(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(dialog.windowHandle(), Qt::Key_Backspace);
+        QCOMPARE(box->text(), QString());
+
+        const QPoint at = box->rect().center();
+        QWheelEvent notch(at, box->mapToGlobal(at), QPoint(), QPoint(0, QWheelEvent::DefaultDeltasPerStep),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(box, &notch);
+
+        QCOMPARE(StoredDelays(), (Outputs{401, 351, 7, 0, 0, 0}));
+        box->clearFocus();
+        QCOMPARE(StoredDelays(), (Outputs{401, 351, 7, 0, 0, 0}));
     }
 
     // A value typed and not committed is written when the dialog is left

@@ -9,6 +9,7 @@
 
 #include "controls/CustomButton.h"
 #include "controls/NumSpin.h"
+#include "controls/ShowMsgBox.h"
 #include "controls/PixmapSlider.h"
 #include "controls/myPushButton.h"
 #include "delay/DelayForm.h"
@@ -75,6 +76,14 @@ class TestDelayForm : public QObject {
     Q_OBJECT
 
 private slots:
+    // A stored delay beyond 20 ms is warned about in the tool's box; the
+    // tests answer it.
+    void initTestCase()
+    {
+        SetMsgBoxAnswerer([](const QString&, int, int, int) { return 1; });
+    }
+    void cleanupTestCase() { SetMsgBoxAnswerer({}); }
+
     void init()
     {
         InitDefaultData();
@@ -208,6 +217,23 @@ private slots:
         }
         box->clearFocus();
         QCOMPARE(StoredDelays()[Selected], delays.last());
+    }
+
+    // The text cleared, then one wheel notch up: the delay steps from 337.
+    void clearedBoxStepsFromItsValue()
+    {
+        CurProgram.channels[Selected].settings.setDelay(337);
+        DelayForm form;
+        QVERIFY(ShowLoaded(form));
+        auto* box = Child<NumSpin>(&form, "QSP_Delay");
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier, box->mapTo(&form, box->rect().center()));
+        QTRY_VERIFY(box->hasFocus());
+        QTest::keyClick(form.windowHandle(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(form.windowHandle(), Qt::Key_Backspace);
+        WheelNotch(box);
+        QCOMPARE(StoredDelays()[Selected], 338);
+        box->clearFocus();
+        QCOMPARE(StoredDelays()[Selected], 338);
     }
 
     // Typed digits wait for the commit; a box only focused and left writes nothing.

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QWheelEvent>
 
 #include <cstring>
 #include <functional>
@@ -429,6 +430,36 @@ private slots:
 
         QCOMPARE(box->text(), shown);
         QCOMPARE(HexList(detector.Drain()), frames);
+    }
+
+    // The toolkit's steps of the attenuation box (v = 100 - the shown
+    // percentage) are each written at once, while the box keeps the focus.
+    void advancedStepsAreWrittenAtOnce()
+    {
+        SetSettledBaseline();
+        AdvDlg dialog;
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        NumSpin* box = Child<NumSpin>(&dialog, "QSpin_MainSourceDec");
+        QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          box->mapTo(&dialog, box->rect().center()));
+        QTRY_VERIFY(box->hasFocus());
+        QCOMPARE(int(CurSysData.mixerReduction()), 40);
+
+        QTest::keyClick(dialog.windowHandle(), Qt::Key_Up);
+        QCOMPARE(int(CurSysData.mixerReduction()), 41);
+        const QPoint at = box->rect().center();
+        QWheelEvent notch(at, box->mapToGlobal(at), QPoint(), QPoint(0, QWheelEvent::DefaultDeltasPerStep),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(box, &notch);
+        QCOMPARE(int(CurSysData.mixerReduction()), 42);
+        QTest::keyClick(dialog.windowHandle(), Qt::Key_PageUp);
+        QCOMPARE(int(CurSysData.mixerReduction()), 52);
+        QTest::keyClick(dialog.windowHandle(), Qt::Key_PageDown);
+        QCOMPARE(int(CurSysData.mixerReduction()), 42);
+        QVERIFY(box->hasFocus());
+        QCOMPARE(box->text(), QStringLiteral("58%"));
     }
 
     // An attenuation typed beyond 100 % is sent limited at once, with no box.
