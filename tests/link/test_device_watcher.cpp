@@ -7,6 +7,7 @@
 #include "link/DeviceWatcher.h"
 #include "link/VirtualHidBus.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 
@@ -104,6 +105,19 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(arrived.count(), 1, NoticeLimitMs);
         QCOMPARE(PathsIn(removed), QStringList{sim.DevicePath()});
         QCOMPARE(PathsIn(arrived), QStringList{sim.DevicePath()});
+    }
+
+    // The watch follows the bus folder when it is removed and made again.
+    void aBusFolderMadeAgainIsWatched()
+    {
+        DeviceWatcher watcher;
+        QSignalSpy arrived(&watcher, &DeviceWatcher::deviceArrived);
+        QVERIFY(QDir(Vhid::BusFolder()).removeRecursively());
+        QTRY_VERIFY_WITH_TIMEOUT(QDir(Vhid::BusFolder()).exists(), NoticeLimitMs);
+
+        SimBusDevice sim;
+        QVERIFY(sim.Plug());
+        QTRY_COMPARE_WITH_TIMEOUT(PathsIn(arrived), QStringList{sim.DevicePath()}, NoticeLimitMs);
     }
 };
 

@@ -8,10 +8,12 @@
 
 #include "controls/ComBoxBtn.h"
 #include "controls/myPushButton.h"
+#include "link/HidDevice.h"
 #include "mainwindow/StartUp.h"
 #include "model/ChannelTypes.h"
 #include "model/TextHelpers.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProcess>
 
@@ -130,6 +132,72 @@ private slots:
         QVERIFY(!UsbLinked);
         QVERIFY(!ConnectButton()->isBtnChecked());
         QCOMPARE(fx_->loadOvers(), 0);
+    }
+
+    // Sorted first, a processor of another firmware is passed over for the next.
+    void theLookGoesOnPastAnotherFirmware()
+    {
+        SimConfig old = NamedSim("aaa-old");
+        old.versionText = QByteArrayLiteral("OLD-FW-V0.1");
+        SimBusDevice other(old);
+        SimBusDevice right(NamedSim("bbb-right"));
+        QVERIFY(WindowFixture::Plug(other));
+        QVERIFY(fx_->OpenConnected(right));
+        QCOMPARE(UsbDevicePath, right.DevicePath());
+        QCOMPARE(other.ConnectionCount(), 1);
+        QCOMPARE(fx_->Shown(), QString());
+    }
+
+    // A bounce's removal, read after the open found the socket that replaced
+    // the one removed, is no loss.
+    void aRemovalOfWhatThePathHeldBeforeKeepsTheLink()
+    {
+        SimBusDevice device(NamedSim("bounced"));
+        QVERIFY(fx_->OpenConnected(device));
+
+        emit UsbNotifier()->deviceRemoved(device.DevicePath());
+        QVERIFY(UsbLinked);
+        QVERIFY(ConnectButton()->isBtnChecked());
+        QCOMPARE(fx_->Shown(), QString());
+        QCOMPARE(device.ConnectionCount(), 1);
+
+        device.Unplug();
+        QTRY_VERIFY_WITH_TIMEOUT(!UsbLinked, LinkWaitMs);
+        QCOMPARE(fx_->Shown(), LinkLost);
+    }
+
+    // A processor another program holds is not tried again and again.
+    void aProcessorHeldElsewhereIsNotFoundAtOnce()
+    {
+        SimBusDevice device(NamedSim("held"));
+        QVERIFY(WindowFixture::Plug(device));
+        const std::unique_ptr<HidDevice> otherProgram = OpenHidDevice(device.DevicePath());
+        QVERIFY(otherProgram);
+        fx_->Open();
+
+        QTest::mouseClick(ConnectButton(), Qt::LeftButton);
+        QCOMPARE(fx_->Shown(), NoDevice);
+        QVERIFY(!UsbLinked);
+    }
+
+    // The close gave the last edits their time; the link thread does not wait
+    // out the reply limit of a processor that stopped answering.
+    void theWindowGoesWithoutWaitingForASilentProcessor()
+    {
+        SimBusDevice device(NamedSim("silent"));
+        QVERIFY(fx_->OpenConnected(device));
+        SimFaults silent;
+        silent.silent = true;
+        const std::uint64_t before = device.WithProcessor([&](SimProcessor& p) {
+            p.Faults() = silent;
+            return p.ReceivedFrameCount();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(device.WithProcessor([](SimProcessor& p) { return p.ReceivedFrameCount(); }) > before,
+                                 LinkWaitMs);
+        QElapsedTimer closing;
+        closing.start();
+        fx_->window.reset();
+        QVERIFY2(closing.elapsed() < testsupport::GenerousReplyMs / 4, "the close waited for the reply limit");
     }
 
     void noProcessorIsReportedOnlyWhenAsked()
