@@ -9,7 +9,22 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <QSignalSpy>
+
+#include <atomic>
+#include <functional>
+#include <map>
+#include <random>
+#include <thread>
+#include <vector>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 
 namespace {
@@ -21,6 +36,118 @@ SimConfig Named(const char* name)
     config.name = QString::fromLatin1(name);
     return config;
 }
+
+// Listening sockets on the bus made, removed and renamed as processors and
+// their plugs do, each one numbered so that a socket made on a freed inode
+// within one tick is still another one.
+class BusSockets {
+public:
+    struct Socket {
+        int fd = -1;        // -1: a killed processor's file left behind
+        int number = 0;
+    };
+
+    ~BusSockets()
+    {
+        for (auto& [path, socket] : held_)
+            if (socket.fd >= 0)
+                close(socket.fd);
+    }
+
+    // Bound under a hidden name, then renamed onto the device's name (over a
+    // dead one's file), or bound right there.
+    bool Plug(const QString& path, bool inPlace = false)
+    {
+        const QString bound = inPlace ? path : QFileInfo(path).path() + QStringLiteral("/.plug%1").arg(next_);
+        const int fd = Listening(bound);
+        if (fd < 0 || (!inPlace && rename(QFile::encodeName(bound).constData(), QFile::encodeName(path).constData()) != 0))
+            return false;
+        Drop(path);
+        held_[path] = {fd, ++next_};
+        return true;
+    }
+    void Unplug(const QString& path)
+    {
+        Drop(path);
+        unlink(QFile::encodeName(path).constData());
+        held_.erase(path);
+    }
+    void Kill(const QString& path)
+    {
+        Drop(path);
+        if (held_.count(path))
+            held_[path].fd = -1;
+    }
+    bool Holds(const QString& path) const { return held_.count(path) > 0; }
+    // The socket file at each path, live or left behind.
+    std::map<QString, int> Numbers() const
+    {
+        std::map<QString, int> numbers;
+        for (const auto& [path, socket] : held_)
+            numbers[path] = socket.number;
+        return numbers;
+    }
+
+private:
+    static int Listening(const QString& path)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        if (name.size() >= int(sizeof(address.sun_path)))
+            return -1;
+        std::copy(name.cbegin(), name.cend(), address.sun_path);
+        const int fd = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            return -1;
+        if (bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 || listen(fd, 1) != 0) {
+            close(fd);
+            return -1;
+        }
+        return fd;
+    }
+    void Drop(const QString& path)
+    {
+        const auto at = held_.find(path);
+        if (at != held_.end() && at->second.fd >= 0) {
+            close(at->second.fd);
+            at->second.fd = -1;
+        }
+    }
+
+    std::map<QString, Socket> held_;
+    int next_ = 0;
+};
+
+// What the watcher has told so far: the paths it holds present, and each
+// removal it told of.
+class WatcherReports {
+public:
+    WatcherReports(DeviceWatcher& watcher, QSet<QString> present) : present_(std::move(present))
+    {
+        QObject::connect(&watcher, &DeviceWatcher::deviceArrived, [this](const QString& path) {
+            if (present_.contains(path))
+                faults_ << QStringLiteral("arrived twice: ") + path;
+            present_.insert(path);
+            ++arrivals_[path];
+        });
+        QObject::connect(&watcher, &DeviceWatcher::deviceRemoved, [this](const QString& path) {
+            if (!present_.remove(path))
+                faults_ << QStringLiteral("removed while not present: ") + path;
+            ++removals_[path];
+        });
+    }
+    const QSet<QString>& Present() const { return present_; }
+    int Removals(const QString& path) const { return removals_.value(path); }
+    int Arrivals(const QString& path) const { return arrivals_.value(path); }
+    QStringList Faults() const { return faults_; }
+
+private:
+    QSet<QString> present_;
+    QHash<QString, int> removals_;
+    QHash<QString, int> arrivals_;
+    QStringList faults_;
+};
 
 QStringList PathsIn(const QSignalSpy& spy)
 {
@@ -105,6 +232,129 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(arrived.count(), 1, NoticeLimitMs);
         QCOMPARE(PathsIn(removed), QStringList{sim.DevicePath()});
         QCOMPARE(PathsIn(arrived), QStringList{sim.DevicePath()});
+    }
+
+    // Processors plugged, unplugged, bounced once and twice, killed and
+    // restarted from another thread while the watcher reads: once the
+    // watcher has caught up (a socket made after the churn is told of and
+    // told gone), it holds present exactly what the folder holds, told of the
+    // going of each socket that went, and never told of the going of one
+    // that is still there.
+    void followsSocketsChurnedFromAnotherThread()
+    {
+        constexpr int Rounds = 150;
+        const QString folder = Vhid::BusFolder();
+        QVERIFY(Vhid::EnsureBusFolder());
+        const auto deviceAt = [&](const char* name) {
+            return folder + QLatin1Char('/') + Vhid::SocketFileName({0x0483, 0x5750, 0x0200, QLatin1String(name)});
+        };
+        const QString stable = deviceAt("stable");
+        const QString sentinel = deviceAt("sentinel");
+        const QStringList churned{deviceAt("churn1"), deviceAt("churn2"), deviceAt("churn3"), deviceAt("churn4")};
+
+        BusSockets sockets;
+        QVERIFY(sockets.Plug(stable));
+        DeviceWatcher watcher;
+        WatcherReports reports(watcher, {Vhid::DevicePathOf(stable)});
+        std::mt19937 random(42);
+        QHash<QString, int> removalsBefore;
+
+        for (int round = 0; round < Rounds; ++round) {
+            const std::map<QString, int> before = sockets.Numbers();
+            QStringList done;
+            std::vector<std::function<bool()>> steps;
+            for (const QString& path : churned) {
+                const auto plug = [&sockets, path] { return sockets.Plug(path); };
+                const auto bind = [&sockets, path] { return sockets.Plug(path, true); };
+                const auto unplug = [&sockets, path] {
+                    sockets.Unplug(path);
+                    return true;
+                };
+                const auto kill = [&sockets, path] {
+                    sockets.Kill(path);
+                    return true;
+                };
+                const bool held = sockets.Holds(path);
+                const QString name = QFileInfo(path).fileName();
+                switch (random() % 6) {
+                case 0:
+                    break;
+                case 1:
+                    steps.push_back(held ? std::function<bool()>(unplug) : plug);
+                    done << name + (held ? QStringLiteral(" unplug") : QStringLiteral(" plug"));
+                    break;
+                case 2:
+                    if (held)
+                        steps.push_back(unplug);
+                    steps.push_back(plug);
+                    done << name + QStringLiteral(" bounce");
+                    break;
+                case 3:
+                    if (held)
+                        steps.push_back(unplug);
+                    steps.insert(steps.end(), {plug, unplug, plug});
+                    done << name + QStringLiteral(" double bounce");
+                    break;
+                case 4:
+                    if (held)
+                        steps.insert(steps.end(), {kill, plug});
+                    else
+                        steps.push_back(plug);
+                    done << name + QStringLiteral(" kill and restart");
+                    break;
+                default:
+                    if (held)
+                        steps.push_back(unplug);
+                    steps.insert(steps.end(), {bind, unplug, bind});
+                    done << name + QStringLiteral(" bound in place twice");
+                    break;
+                }
+            }
+            std::atomic<bool> churnedAll{false};
+            std::atomic<bool> refused{false};
+            std::thread churn([&] {
+                for (const auto& step : steps)
+                    refused = refused || !step();
+                churnedAll = true;
+            });
+            const bool finished = QTest::qWaitFor([&] { return churnedAll.load(); }, NoticeLimitMs);
+            churn.join();
+            QVERIFY(finished);
+            QVERIFY2(!refused, "a socket could not be made");
+            const std::map<QString, int> after = sockets.Numbers();
+
+            // Told of a socket made after the churn, and of its going: every
+            // notice of the churn has been read by then.
+            const int sentinelArrivals = reports.Arrivals(Vhid::DevicePathOf(sentinel));
+            const int sentinelRemovals = reports.Removals(Vhid::DevicePathOf(sentinel));
+            QVERIFY(sockets.Plug(sentinel, true));
+            QTRY_COMPARE_WITH_TIMEOUT(reports.Arrivals(Vhid::DevicePathOf(sentinel)), sentinelArrivals + 1,
+                                      NoticeLimitMs);
+            sockets.Unplug(sentinel);
+            QTRY_COMPARE_WITH_TIMEOUT(reports.Removals(Vhid::DevicePathOf(sentinel)), sentinelRemovals + 1,
+                                      NoticeLimitMs);
+
+            const QString what = QStringLiteral("round %1: %2").arg(round).arg(done.join(QLatin1String(", ")));
+            QSet<QString> held;
+            for (const auto& [path, number] : after)
+                held.insert(Vhid::DevicePathOf(path));
+            QVERIFY2(reports.Faults().isEmpty(), qPrintable(what + QLatin1String(": ") + reports.Faults().join(", ")));
+            QVERIFY2(reports.Present() == held, qPrintable(what + QLatin1String(": not what the folder holds")));
+            for (const QString& path : churned) {
+                const auto was = before.find(path);
+                const auto is = after.find(path);
+                if (was == before.end())
+                    continue;
+                const bool went = is == after.end() || is->second != was->second;
+                const int removals = reports.Removals(Vhid::DevicePathOf(path)) - removalsBefore.value(path);
+                QVERIFY2(went || removals == 0,
+                         qPrintable(what + QLatin1String(": a socket still there told gone: ") + path));
+                QVERIFY2(!went || removals > 0, qPrintable(what + QLatin1String(": a socket's going not told: ") + path));
+            }
+            for (const QString& path : churned)
+                removalsBefore[path] = reports.Removals(Vhid::DevicePathOf(path));
+        }
+        QCOMPARE(reports.Removals(Vhid::DevicePathOf(stable)), 0);
     }
 
     // The watch follows the bus folder when it is removed and made again.

@@ -17,6 +17,9 @@
 #include <QLabel>
 #include <QProcess>
 
+#include <atomic>
+#include <thread>
+
 using namespace testsupport;
 
 namespace {
@@ -198,6 +201,36 @@ private slots:
         closing.start();
         fx_->window.reset();
         QVERIFY2(closing.elapsed() < testsupport::GenerousReplyMs / 4, "the close waited for the reply limit");
+    }
+
+    // A plug, an unplug while the window's open of it is still in its busy
+    // check, and a plug soon after: the open that failed because its device
+    // went away is tried again, and the window connects without a box.
+    void aDeviceGoneDuringItsOpenIsTriedAgain()
+    {
+        SimBusDevice device(NamedSim("loose"));
+        RegisterUsbNotify();
+        fx_->Open();
+        std::atomic<bool> unplugged{false};
+        std::thread cable([&] {
+            // The window's open has reached the processor: it is in its busy check.
+            QElapsedTimer waited;
+            waited.start();
+            while (device.ConnectionCount() == 0 && waited.elapsed() < LinkWaitMs)
+                std::this_thread::yield();
+            device.Unplug();
+            unplugged = true;
+        });
+        QVERIFY(device.Plug());
+        const bool cut = QTest::qWaitFor([&] { return unplugged.load(); }, LinkWaitMs);
+        cable.join();
+        QVERIFY(cut);
+        QCOMPARE(device.ConnectionCount(), 1);
+
+        QVERIFY(device.Plug());
+        QVERIFY(fx_->Connected());
+        QCOMPARE(fx_->Shown(), QString());
+        QCOMPARE(device.ConnectionCount(), 2);
     }
 
     void noProcessorIsReportedOnlyWhenAsked()
