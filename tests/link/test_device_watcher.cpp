@@ -4,15 +4,18 @@
 #include "support/TestMain.h"
 
 #include "SimBusDevice.h"
+#include "link/BusChangeTracker.h"
 #include "link/DeviceWatcher.h"
 #include "link/VirtualHidBus.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <atomic>
 #include <functional>
@@ -47,6 +50,9 @@ public:
         int number = 0;
     };
 
+    // Each socket's file stays linked in the graveyard once it leaves the
+    // bus, so that no inode is reused: every socket has an identity of its own.
+    explicit BusSockets(QString graveyard) : graveyard_(std::move(graveyard)) {}
     ~BusSockets()
     {
         for (auto& [path, socket] : held_)
@@ -59,16 +65,20 @@ public:
     bool Plug(const QString& path, bool inPlace = false)
     {
         const QString bound = inPlace ? path : QFileInfo(path).path() + QStringLiteral("/.plug%1").arg(next_);
+        Drop(path);
+        Bury(path);
+        if (inPlace)
+            unlink(QFile::encodeName(path).constData());
         const int fd = Listening(bound);
         if (fd < 0 || (!inPlace && rename(QFile::encodeName(bound).constData(), QFile::encodeName(path).constData()) != 0))
             return false;
-        Drop(path);
         held_[path] = {fd, ++next_};
         return true;
     }
     void Unplug(const QString& path)
     {
         Drop(path);
+        Bury(path);
         unlink(QFile::encodeName(path).constData());
         held_.erase(path);
     }
@@ -106,6 +116,12 @@ private:
         }
         return fd;
     }
+    void Bury(const QString& path)
+    {
+        if (held_.count(path))
+            link(QFile::encodeName(path).constData(),
+                 QFile::encodeName(graveyard_ + QStringLiteral("/%1").arg(++buried_)).constData());
+    }
     void Drop(const QString& path)
     {
         const auto at = held_.find(path);
@@ -115,26 +131,43 @@ private:
         }
     }
 
+    QString graveyard_;
     std::map<QString, Socket> held_;
     int next_ = 0;
+    int buried_ = 0;
 };
 
+bool operator==(const BusSocketIdentity& one, const struct stat& other)
+{
+    return one.device == std::uint64_t(other.st_dev) && one.inode == std::uint64_t(other.st_ino)
+           && one.changedNs == std::int64_t(other.st_ctim.tv_sec) * 1000000000 + other.st_ctim.tv_nsec;
+}
+
 // What the watcher has told so far: the paths it holds present, and each
-// removal it told of.
+// removal it told of. A removal told while the socket the watcher reported
+// arrived is still at the path is a fault.
 class WatcherReports {
 public:
     WatcherReports(DeviceWatcher& watcher, QSet<QString> present) : present_(std::move(present))
     {
-        QObject::connect(&watcher, &DeviceWatcher::deviceArrived, [this](const QString& path) {
+        QObject::connect(&watcher, &DeviceWatcher::deviceArrived, [this, &watcher](const QString& path) {
             if (present_.contains(path))
                 faults_ << QStringLiteral("arrived twice: ") + path;
             present_.insert(path);
             ++arrivals_[path];
+            BusSocketIdentity identity;
+            if (watcher.ReportedBusSocket(path, &identity))
+                arrivedAs_.insert(path, identity);
         });
         QObject::connect(&watcher, &DeviceWatcher::deviceRemoved, [this](const QString& path) {
             if (!present_.remove(path))
                 faults_ << QStringLiteral("removed while not present: ") + path;
             ++removals_[path];
+            struct stat now {};
+            if (arrivedAs_.contains(path) && lstat(QFile::encodeName(Vhid::SocketPathOf(path)).constData(), &now) == 0
+                && arrivedAs_.value(path) == now)
+                faults_ << QStringLiteral("told gone while still there: ") + path;
+            arrivedAs_.remove(path);
         });
     }
     const QSet<QString>& Present() const { return present_; }
@@ -146,6 +179,7 @@ private:
     QSet<QString> present_;
     QHash<QString, int> removals_;
     QHash<QString, int> arrivals_;
+    QHash<QString, BusSocketIdentity> arrivedAs_;
     QStringList faults_;
 };
 
@@ -242,7 +276,7 @@ private slots:
     // that is still there.
     void followsSocketsChurnedFromAnotherThread()
     {
-        constexpr int Rounds = 150;
+        constexpr int Rounds = 400;
         const QString folder = Vhid::BusFolder();
         QVERIFY(Vhid::EnsureBusFolder());
         const auto deviceAt = [&](const char* name) {
@@ -252,7 +286,9 @@ private slots:
         const QString sentinel = deviceAt("sentinel");
         const QStringList churned{deviceAt("churn1"), deviceAt("churn2"), deviceAt("churn3"), deviceAt("churn4")};
 
-        BusSockets sockets;
+        const QString graveyard = QFileInfo(folder).path() + QStringLiteral("/graveyard");
+        QVERIFY(QDir().mkpath(graveyard));
+        BusSockets sockets(graveyard);
         QVERIFY(sockets.Plug(stable));
         DeviceWatcher watcher;
         WatcherReports reports(watcher, {Vhid::DevicePathOf(stable)});
@@ -310,16 +346,33 @@ private slots:
                     break;
                 }
             }
+            // The watcher reads while the churn goes on: the loop runs each
+            // notice as it comes, and ends with the churn (or at the limit).
+            QEventLoop reading;
+            QTimer::singleShot(NoticeLimitMs, &reading, &QEventLoop::quit);
             std::atomic<bool> churnedAll{false};
             std::atomic<bool> refused{false};
-            std::thread churn([&] {
-                for (const auto& step : steps)
+            std::thread churn([&, seed = random()] {
+                // Other files touched between the steps wake the watcher, so
+                // that its reads and listings fall among the steps.
+                std::mt19937 spread(seed);
+                const QString noise = folder + QStringLiteral("/notes.txt");
+                for (const auto& step : steps) {
                     refused = refused || !step();
+                    for (std::uint32_t touches = spread() % 4; touches > 0; --touches) {
+                        QFile file(noise);
+                        if (file.exists())
+                            file.remove();
+                        else
+                            file.open(QIODevice::WriteOnly);
+                    }
+                }
                 churnedAll = true;
+                QMetaObject::invokeMethod(&reading, &QEventLoop::quit, Qt::QueuedConnection);
             });
-            const bool finished = QTest::qWaitFor([&] { return churnedAll.load(); }, NoticeLimitMs);
+            reading.exec();
             churn.join();
-            QVERIFY(finished);
+            QVERIFY(churnedAll);
             QVERIFY2(!refused, "a socket could not be made");
             const std::map<QString, int> after = sockets.Numbers();
 

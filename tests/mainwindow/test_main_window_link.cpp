@@ -209,14 +209,19 @@ private slots:
     void aDeviceGoneDuringItsOpenIsTriedAgain()
     {
         SimBusDevice device(NamedSim("loose"));
-        RegisterUsbNotify();
-        fx_->Open();
+        QVERIFY(fx_->OpenConnected(device));
+        device.Unplug();
+        QTRY_COMPARE_WITH_TIMEOUT(fx_->Shown(), LinkLost, LinkWaitMs);
+        QVERIFY(fx_->LinkGone());
+        fx_->messages.clear();
+
+        const int connections = device.ConnectionCount();
         std::atomic<bool> unplugged{false};
         std::thread cable([&] {
             // The window's open has reached the processor: it is in its busy check.
             QElapsedTimer waited;
             waited.start();
-            while (device.ConnectionCount() == 0 && waited.elapsed() < LinkWaitMs)
+            while (device.ConnectionCount() == connections && waited.elapsed() < LinkWaitMs)
                 std::this_thread::yield();
             device.Unplug();
             unplugged = true;
@@ -225,12 +230,12 @@ private slots:
         const bool cut = QTest::qWaitFor([&] { return unplugged.load(); }, LinkWaitMs);
         cable.join();
         QVERIFY(cut);
-        QCOMPARE(device.ConnectionCount(), 1);
+        QCOMPARE(device.ConnectionCount(), connections + 1);
 
         QVERIFY(device.Plug());
-        QVERIFY(fx_->Connected());
+        QVERIFY(fx_->Connected(2));
         QCOMPARE(fx_->Shown(), QString());
-        QCOMPARE(device.ConnectionCount(), 2);
+        QCOMPARE(device.ConnectionCount(), connections + 2);
     }
 
     void noProcessorIsReportedOnlyWhenAsked()
