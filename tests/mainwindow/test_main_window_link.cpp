@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QProcess>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -203,11 +204,21 @@ private slots:
         QVERIFY2(closing.elapsed() < testsupport::GenerousReplyMs / 4, "the close waited for the reply limit");
     }
 
-    // A plug, an unplug while the window's open of it is still in its busy
-    // check, and a plug soon after: the open that failed because its device
-    // went away is tried again, and the window connects without a box.
+    // A plug, and the processor going while the window's open of it is still
+    // in its busy check: plugged again once the open has failed, or at once,
+    // once or twice (a loose contact). The open that lost its device is tried
+    // again, the removals of the sockets that went end nothing, and the
+    // window connects once to the socket that stays, without a box.
+    void aDeviceGoneDuringItsOpenIsTriedAgain_data()
+    {
+        QTest::addColumn<int>("bounces");
+        QTest::newRow("plugged again after the failed open") << 0;
+        QTest::newRow("bounce") << 1;
+        QTest::newRow("double bounce") << 2;
+    }
     void aDeviceGoneDuringItsOpenIsTriedAgain()
     {
+        QFETCH(int, bounces);
         SimBusDevice device(NamedSim("loose"));
         QVERIFY(fx_->OpenConnected(device));
         device.Unplug();
@@ -216,26 +227,37 @@ private slots:
         fx_->messages.clear();
 
         const int connections = device.ConnectionCount();
-        std::atomic<bool> unplugged{false};
+        std::atomic<bool> cut{false};
+        std::atomic<bool> plugFailed{false};
         std::thread cable([&] {
-            // The window's open has reached the processor: it is in its busy check.
+            // Each time the window's open has reached the socket, it is in
+            // its busy check: the socket goes (and comes again).
             QElapsedTimer waited;
             waited.start();
-            while (device.ConnectionCount() == connections && waited.elapsed() < LinkWaitMs)
-                std::this_thread::yield();
-            device.Unplug();
-            unplugged = true;
+            for (int opens = 1; opens <= std::max(bounces, 1); ++opens) {
+                while (device.ConnectionCount() < connections + opens && waited.elapsed() < LinkWaitMs)
+                    std::this_thread::yield();
+                device.Unplug();
+                if (bounces > 0 && !device.Plug())
+                    plugFailed = true;
+            }
+            cut = true;
         });
         QVERIFY(device.Plug());
-        const bool cut = QTest::qWaitFor([&] { return unplugged.load(); }, LinkWaitMs);
+        const bool cutInTime = QTest::qWaitFor([&] { return cut.load(); }, LinkWaitMs);
         cable.join();
-        QVERIFY(cut);
-        QCOMPARE(device.ConnectionCount(), connections + 1);
+        QVERIFY(cutInTime);
+        QVERIFY(!plugFailed);
+        if (bounces == 0) {
+            QCOMPARE(device.ConnectionCount(), connections + 1);
+            QVERIFY(device.Plug());
+        }
 
-        QVERIFY(device.Plug());
         QVERIFY(fx_->Connected(2));
         QCOMPARE(fx_->Shown(), QString());
-        QCOMPARE(device.ConnectionCount(), connections + 2);
+        QCOMPARE(device.ConnectionCount(), connections + std::max(bounces, 1) + 1);
+        QCOMPARE(fx_->loadOvers(), 2);
+        QVERIFY(ConnectButton()->isBtnChecked());
     }
 
     void noProcessorIsReportedOnlyWhenAsked()
