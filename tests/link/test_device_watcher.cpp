@@ -280,7 +280,10 @@ private slots:
         const QString folder = Vhid::BusFolder();
         QVERIFY(Vhid::EnsureBusFolder());
         const auto deviceAt = [&](const char* name) {
-            return folder + QLatin1Char('/') + Vhid::SocketFileName({0x0483, 0x5750, 0x0200, QLatin1String(name)});
+            const SimConfig processor = Named(name);
+            return folder + QLatin1Char('/')
+                   + Vhid::SocketFileName(
+                       {processor.vendorId, processor.productId, processor.releaseNumber, processor.name});
         };
         const QString stable = deviceAt("stable");
         const QString sentinel = deviceAt("sentinel");
