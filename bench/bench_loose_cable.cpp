@@ -2,7 +2,8 @@
 // as a program of its own: random cycles of unplugs, replugs, kills and
 // restarts, fault switches and head-unit changes, each checked for the state
 // the processor is left in (plugged: one connection since the final plug,
-// read in full) and, once the boxes (shown as the tool shows them) have gone,
+// read in full, and no lost-link box after it unless the plug came right
+// after its unplug) and, once the boxes (shown as the tool shows them) have gone,
 // for a window that takes clicks and would take a close request; at the end
 // the window is closed with its close button. Prints survival, reconnect
 // times, memory and threads; exits 1 when a cycle was lost or the window did
@@ -11,6 +12,7 @@
 
 #include "SimFaultPlan.h"
 #include "SimFaultPlanRunner.h"
+#include "controls/QMsgBox.h"
 #include "controls/myPushButton.h"
 #include "support/WindowInput.h"
 #include "dialogs/LoadDisplayDlg.h"
@@ -30,10 +32,16 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <memory>
+#include <thread>
 #include <utility>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 constexpr int DefaultCycles = 200;
@@ -84,15 +92,24 @@ Usage UsageNow() { return {ProcStatus("VmRSS"), ProcStatus("Threads")}; }
 
 // tavrik-sim as its own program: command lines in, one answer line each out.
 // A crash is a kill -9; the plug after it starts the program again, which
-// plugs by itself.
+// plugs by itself. Its input is a pipe, so that a bounce's lines can be
+// written from a thread of their own while the window's thread is busy.
 class SimProgram {
 public:
     SimProgram()
     {
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QObject::connect(&process_, &QProcess::readyReadStandardOutput, [this] { ReadLines(); });
+        if (pipe2(input_, O_CLOEXEC) == 0)
+            process_.setStandardInputFile(QStringLiteral("/proc/self/fd/%1").arg(input_[0]));
     }
-    ~SimProgram() { Stop(); }
+    ~SimProgram()
+    {
+        Stop();
+        for (int fd : input_)
+            if (fd >= 0)
+                close(fd);
+    }
 
     bool Start()
     {
@@ -120,8 +137,15 @@ public:
         } else if (!running) {
             refused_ << QStringLiteral("%1: tavrik-sim is not running").arg(command);
         } else {
-            process_.write(command.toLocal8Bit() + '\n');
+            Write(command);
         }
+    }
+    // A line to the running program, from any thread.
+    void Write(const QString& command)
+    {
+        const QByteArray line = command.toLocal8Bit() + '\n';
+        if (write(input_[1], line.constData(), std::size_t(line.size())) != line.size())
+            refusedByWriter_ = true;
     }
 
     // The processor's master output, from its status.
@@ -147,9 +171,9 @@ public:
     // before the next command.
     void MarkConnections()
     {
-        markedAnswer_ = statusAnswers_ + 1;
         connectionsAtMark_ = -1;
-        Execute(QStringLiteral("status"));
+        markedAnswer_ = statusAnswers_ + 1;
+        Write(QStringLiteral("status"));
     }
     // The connections the processor accepted since the mark; -1 when it does not answer.
     int ConnectionsSinceMark()
@@ -159,7 +183,12 @@ public:
     }
 
     // The answers that were not "ok" since the last call.
-    QStringList TakeRefused() { return std::exchange(refused_, {}); }
+    QStringList TakeRefused()
+    {
+        if (refusedByWriter_.exchange(false))
+            refused_ << QStringLiteral("a line could not be written to tavrik-sim");
+        return std::exchange(refused_, {});
+    }
 
 private:
     static int ConnectionsIn(const QString& status)
@@ -184,11 +213,36 @@ private:
     }
 
     QProcess process_;
+    int input_[2] = {-1, -1};
     QStringList refused_;
+    std::atomic<bool> refusedByWriter_{false};
     QString lastStatus_;
-    int statusAnswers_ = 0;
-    int markedAnswer_ = 0;
-    int connectionsAtMark_ = -1;
+    // The mark may be set from a bounce's thread.
+    std::atomic<int> statusAnswers_{0};
+    std::atomic<int> markedAnswer_{0};
+    std::atomic<int> connectionsAtMark_{-1};
+};
+
+// Counts the lost-link boxes as they show.
+class LostLinkBoxCount : public QObject {
+public:
+    LostLinkBoxCount() { qApp->installEventFilter(this); }
+    int Shown() const { return shown_.load(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            const auto* box = qobject_cast<QMsgBox*>(watched);
+            if (box && box->windowTitle() == QLatin1String(LostLinkTitle))
+                ++shown_;
+        }
+        return false;
+    }
+
+private:
+    static constexpr char LostLinkTitle[] = "USB连接已断开";
+    std::atomic<int> shown_{0};
 };
 
 // The window's side of the end state, and its full reads as they complete.
@@ -196,10 +250,11 @@ class StateChecker {
 public:
     StateChecker(Ormix* window, SimProgram& sim) : window_(window), sim_(sim)
     {
+        clock_.start();
         QObject::connect(window->Overlay(), &LoadDisplayDlg::loadOver, [this] {
             ++reads_;
-            if (sincePlug_.isValid() && reconnectMs_ < 0)
-                reconnectMs_ = sincePlug_.elapsed();
+            if (plugAtMs_ >= 0 && reconnectMs_ < 0)
+                reconnectMs_ = clock_.elapsed() - plugAtMs_;
         });
     }
 
@@ -209,17 +264,19 @@ public:
         return Await([&] { return reads_ > 0 && ShowsLinked() && !window_->Overlay()->isVisible(); });
     }
 
-    // The reconnect is timed from here.
+    // The reconnect is timed from here; from any thread.
     void FinalPlug()
     {
-        readsAtPlug_ = reads_;
+        readsAtPlug_ = reads_.load();
+        boxesAtPlug_ = boxes_.Shown();
         reconnectMs_ = -1;
-        sincePlug_.start();
+        plugAtMs_ = clock_.elapsed();
     }
     qint64 ReconnectMs() const { return reconnectMs_; }
 
-    // Empty when linked, read in full since the final plug and polling.
-    QString LinkedProblem()
+    // Empty when linked, read in full since the final plug and polling, and,
+    // when noBox, no lost-link box shown since the final plug.
+    QString LinkedProblem(bool noBox)
     {
         if (!Await([&] { return ShowsLinked() && reads_ > readsAtPlug_ && !window_->Overlay()->isVisible(); }))
             return QStringLiteral("no full read after the final plug");
@@ -237,6 +294,8 @@ public:
             return QStringLiteral("tavrik-sim does not answer");
         if (connections != 1)
             return QStringLiteral("%1 connections since the final plug, not one").arg(connections);
+        if (noBox && boxes_.Shown() > boxesAtPlug_)
+            return QStringLiteral("%1 lost-link boxes after the final plug").arg(boxes_.Shown() - boxesAtPlug_);
         return {};
     }
     QString UnlinkedProblem()
@@ -263,10 +322,13 @@ private:
 
     Ormix* window_;
     SimProgram& sim_;
-    int reads_ = 0;
-    int readsAtPlug_ = 0;
-    QElapsedTimer sincePlug_;
-    qint64 reconnectMs_ = -1;
+    std::atomic<int> reads_{0};
+    std::atomic<int> readsAtPlug_{0};
+    LostLinkBoxCount boxes_;
+    std::atomic<int> boxesAtPlug_{0};
+    QElapsedTimer clock_;
+    std::atomic<qint64> plugAtMs_{-1};
+    std::atomic<qint64> reconnectMs_{-1};
 };
 
 struct LostCycle {
@@ -290,16 +352,42 @@ struct RunReport {
 QString RunCycle(const SimFaultPlan& plan, SimProgram& sim, StateChecker& checker, Ormix* window,
                  RunReport& report)
 {
-    const SimFaultPlanRunner runner(plan, [&](int index, const QString& command) {
+    const auto mark = [&](int index) {
         if (index == plan.finalPlugStep) {
             checker.FinalPlug();
             sim.MarkConnections();
         }
+    };
+    // A plug's bounces are written from a thread of their own, timed from the
+    // plug: the window's open of the plug blocks this thread for a while.
+    std::thread bounces;
+    const SimFaultPlanRunner runner(plan, [&](int index, const QString& command) {
+        if (plan.steps[std::size_t(index)].bounce)
+            return;
+        mark(index);
         sim.Execute(command);
+        const std::size_t next = std::size_t(index) + 1;
+        if (next == plan.steps.size() || !plan.steps[next].bounce)
+            return;
+        if (bounces.joinable())
+            bounces.join();
+        bounces = std::thread([&plan, &sim, mark, index] {
+            auto at = std::chrono::steady_clock::now();
+            for (std::size_t i = std::size_t(index) + 1; i < plan.steps.size() && plan.steps[i].bounce; ++i) {
+                at += std::chrono::milliseconds(plan.steps[i].waitMs);
+                std::this_thread::sleep_until(at);
+                mark(int(i));
+                sim.Write(plan.steps[i].command);
+            }
+        });
     });
-    if (!Await([&] { return runner.Finished(); }, plan.LengthMs() + CheckLimitMs))
+    const bool finished = Await([&] { return runner.Finished(); }, plan.LengthMs() + CheckLimitMs);
+    if (bounces.joinable())
+        bounces.join();
+    if (!finished)
         return QStringLiteral("the plan did not run to its end");
-    const QString problem = plan.EndsPlugged() ? checker.LinkedProblem() : checker.UnlinkedProblem();
+    const QString problem =
+        plan.EndsPlugged() ? checker.LinkedProblem(plan.noLostLinkBoxAfterFinalPlug) : checker.UnlinkedProblem();
     const QStringList refused = sim.TakeRefused();
     if (!refused.isEmpty())
         return QStringLiteral("refused: ") + refused.join(QLatin1String("; "));

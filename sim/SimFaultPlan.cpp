@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <random>
 
@@ -16,6 +17,14 @@ constexpr int MaxReadCutMs = 300;    // an unplug this soon after a plug lands i
 // itself (2.2 s); real time, never scaled.
 constexpr int MinBoxCloseReplugMs = 1500;
 constexpr int MaxBoxCloseReplugMs = 2500;
+// A loose contact: the processor goes and comes again this soon after a
+// plug, once or twice; real time, never scaled.
+constexpr int MinBounceMs = 30;
+constexpr int MaxBounceMs = 90;
+constexpr int MaxBouncesAtEnd = 2;
+// An unplug's lost-link box shows within this; a final plug no sooner after
+// its unplug leaves any such box after it to the plug.
+constexpr int UnplugBoxSettleMs = 300;
 constexpr int MinLateListenMs = 200;
 constexpr int MaxLateListenMs = 800;
 constexpr int DelayBeyondLimitMs = 100;
@@ -42,6 +51,8 @@ enum class Episode {
     Garbage,
     LateListen,
     HeadUnit,
+    Bounce,
+    DoubleBounce,
 };
 
 struct Weighted {
@@ -50,7 +61,7 @@ struct Weighted {
 };
 
 // Cable faults come most often; each fault switch now and then.
-constexpr std::array<Weighted, 13> EpisodeWeights{{
+constexpr std::array<Weighted, 15> EpisodeWeights{{
     {Episode::ReadCut, 3},
     {Episode::ReadCutReplugAtBoxClose, 2},
     {Episode::IdleReplug, 3},
@@ -64,6 +75,8 @@ constexpr std::array<Weighted, 13> EpisodeWeights{{
     {Episode::Garbage, 1},
     {Episode::LateListen, 1},
     {Episode::HeadUnit, 2},
+    {Episode::Bounce, 2},
+    {Episode::DoubleBounce, 2},
 }};
 
 class Planner {
@@ -82,8 +95,13 @@ public:
         plan_.end = Between(1, UnpluggedEndOneIn) == 1 ? SimEndState::Unlinked : SimEndState::Linked;
         Step(Idle(), QStringLiteral("unplug"));
         if (plan_.end == SimEndState::Linked) {
-            Step(Gap(), QStringLiteral("plug"));
+            // The last plug may bounce: the end follows from the plug that stays.
+            const int bounces = Between(0, MaxBouncesAtEnd);
+            const int gap = bounces > 0 ? std::max(Gap(), UnplugBoxSettleMs) : Gap();
+            Step(gap, QStringLiteral("plug"));
+            Bounces(bounces);
             plan_.finalPlugStep = int(plan_.steps.size()) - 1;
+            plan_.noLostLinkBoxAfterFinalPlug = gap >= UnplugBoxSettleMs;
         }
         return plan_;
     }
@@ -133,6 +151,17 @@ private:
         if (plugged_)
             Step(Idle(), QStringLiteral("unplug"));
         Step(Gap(), QStringLiteral("plug"));
+    }
+
+    // Unplugged and plugged again at once, each soon after the plug before.
+    void Bounces(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            Step(Between(MinBounceMs, MaxBounceMs), QStringLiteral("unplug"));
+            plan_.steps.back().bounce = true;
+            Step(0, QStringLiteral("plug"));
+            plan_.steps.back().bounce = true;
+        }
     }
 
     void Add(Episode episode)
@@ -195,6 +224,14 @@ private:
         case Episode::HeadUnit:
             AddHeadUnitChange();
             break;
+        case Episode::Bounce:
+            Replug();
+            Bounces(1);
+            break;
+        case Episode::DoubleBounce:
+            Replug();
+            Bounces(2);
+            break;
         }
     }
 
@@ -238,8 +275,14 @@ QString SimFaultPlan::Describe() const
 {
     QStringList lines;
     for (const SimFaultStep& step : steps)
-        lines << QStringLiteral("+%1 ms  %2").arg(step.waitMs).arg(step.command);
-    lines << (EndsPlugged() ? QStringLiteral("expect linked (final plug: step %1)").arg(finalPlugStep + 1)
+        lines << QStringLiteral("+%1 ms  %2%3")
+                     .arg(step.waitMs)
+                     .arg(step.command)
+                     .arg(step.bounce ? QStringLiteral("  (bounce)") : QString());
+    lines << (EndsPlugged() ? QStringLiteral("expect linked (final plug: step %1)%2")
+                                  .arg(finalPlugStep + 1)
+                                  .arg(noLostLinkBoxAfterFinalPlug ? QStringLiteral(", no lost-link box after it")
+                                                                   : QString())
                             : QStringLiteral("expect unlinked"));
     return lines.join(QLatin1Char('\n'));
 }

@@ -1,6 +1,6 @@
 #pragma once
 // One cycle of a loose cable, as tavrik-sim command lines: unplugs and
-// replugs, restarts, fault switches and head-unit changes in a random mix
+// replugs, bounces, restarts, fault switches and head-unit changes in a random mix
 // drawn from a seed, ending with the faults off and the processor either
 // plugged again or left unplugged.
 
@@ -12,6 +12,9 @@
 struct SimFaultStep {
     int waitMs = 0;    // before the command
     QString command;   // one tavrik-sim command line
+    // Part of a bounce: timed from the plug before it, whatever the host is
+    // doing meanwhile (its open of that plug blocks the thread it runs in).
+    bool bounce = false;
 };
 
 enum class SimEndState { Linked, Unlinked };
@@ -20,6 +23,9 @@ struct SimFaultPlan {
     std::vector<SimFaultStep> steps;
     SimEndState end = SimEndState::Linked;
     int finalPlugStep = -1;   // index of the plug the end state follows from; -1 when unlinked
+    // The final plug came long enough after its unplug that a lost-link box
+    // shown after it is a fault.
+    bool noLostLinkBoxAfterFinalPlug = false;
 
     bool EndsPlugged() const { return end == SimEndState::Linked; }
     // The waits of all steps.

@@ -1,20 +1,14 @@
 #include "link/BusChangeTracker.h"
 
-#include <QHash>
 #include <QSet>
 
-#include <utility>
+#include <iterator>
 
 namespace {
-// What one read's notices say of a path.
-struct PathNotices {
-    bool wentAway = false;
-    bool cameAfterGoing = false;   // a file made or moved onto it after one went away
-};
-
 bool GoesAway(BusNoticeKind kind) { return kind == BusNoticeKind::Deleted || kind == BusNoticeKind::MovedFrom; }
 
-QStringList PathsOf(const BusListing& one, const BusListing& other)
+template <class First, class Second>
+QStringList PathsOf(const First& one, const Second& other)
 {
     const QList<QString> first = one.keys();
     const QList<QString> second = other.keys();
@@ -26,52 +20,73 @@ QStringList PathsOf(const BusListing& one, const BusListing& other)
 }
 }
 
-BusChangeTracker::BusChangeTracker(BusListing present) : reported_(std::move(present)) {}
+BusChangeTracker::BusChangeTracker(BusListing present)
+{
+    for (auto at = present.cbegin(); at != present.cend(); ++at)
+        reported_.insert(at.key(), {at.value(), 0});
+}
 
-// The listing may already show what notices still queued will tell, so each
-// path is judged by the socket last reported there, not by the last listing:
-// - a socket listed where none was reported arrived, and one reported but no
-//   longer listed went, whatever the notices say;
-// - another socket than the one reported is taken up only once the notices
-//   name the path; the notices of that change, read later, then find it
-//   already reported;
-// - the same socket is no change, unless the notices say one went away and
-//   one came since: a new socket on the freed inode, within the same tick of
-//   the change time.
+// The reported socket, listed again under its identity, is still the one
+// reported when one socket can have been there all along: the path is not
+// left empty by the notices, and nothing came onto it after the reported
+// socket must have come. Lost notices leave only the identity.
+bool BusChangeTracker::StillTheReported(const QString& path, const Reported& reported, bool overflowed) const
+{
+    if (overflowed)
+        return true;
+    const PathNotices notices = told_.value(path);
+    const bool leftEmpty = notices.lastWent > notices.lastCame;
+    return !leftEmpty && (reported.cameBy < 0 || notices.lastCame <= reported.cameBy);
+}
+
+// A socket listed where none was reported arrived, and one reported but no
+// longer listed went, whatever the notices say; another identity than the
+// one reported is a replacement.
 BusChanges BusChangeTracker::Take(const QVector<BusNotice>& notices, const BusListing& listing)
 {
-    QHash<QString, PathNotices> told;
     bool overflowed = false;
     for (const BusNotice& notice : notices) {
         if (notice.kind == BusNoticeKind::Overflowed) {
             overflowed = true;
             continue;
         }
-        PathNotices& path = told[notice.path];
-        if (GoesAway(notice.kind))
-            path.wentAway = true;
-        else if (path.wentAway)
-            path.cameAfterGoing = true;
+        PathNotices& path = told_[notice.path];
+        (GoesAway(notice.kind) ? path.lastWent : path.lastCame) = ++position_;
     }
+    // Every socket listed after the last read came by the end of this one.
+    for (Reported& reported : reported_)
+        if (reported.cameBy < 0 || overflowed)
+            reported.cameBy = position_;
 
     BusChanges changes;
     for (const QString& path : PathsOf(reported_, listing)) {
-        const bool held = reported_.contains(path);
-        const bool listed = listing.contains(path);
+        const auto held = reported_.constFind(path);
+        const auto listed = listing.constFind(path);
+        const bool isHeld = held != reported_.cend();
+        const bool isListed = listed != listing.cend();
         bool replaced = false;
-        if (held && listed) {
-            // Notices were lost: every path counts as named, in an order unknown.
-            const bool named = overflowed || told.contains(path);
-            replaced = reported_.value(path) != listing.value(path) ? named : told.value(path).cameAfterGoing;
-        }
-        if (held && (!listed || replaced)) {
+        if (isHeld && isListed)
+            replaced = held->identity != *listed || !StillTheReported(path, *held, overflowed);
+        if (isHeld && (!isListed || replaced)) {
             changes.removed << path;
             reported_.remove(path);
         }
-        if (listed && (!held || replaced)) {
+        if (isListed && (!isHeld || replaced)) {
             changes.arrived << path;
-            reported_.insert(path, listing.value(path));
+            reported_.insert(path, {*listed, -1});
         }
     }
+    // What a path held before it was last reported no longer counts.
+    for (auto at = told_.begin(); at != told_.end();)
+        at = reported_.contains(at.key()) ? std::next(at) : told_.erase(at);
     return changes;
+}
+
+bool BusChangeTracker::Holds(const QString& socketPath, BusSocketIdentity* identity) const
+{
+    const auto held = reported_.constFind(socketPath);
+    if (held == reported_.cend())
+        return false;
+    *identity = held->identity;
+    return true;
 }

@@ -52,11 +52,15 @@ public:
     // Returns once a transfer in progress has ended; the queue is cleared and
     // the thread ends at its next turn.
     void StopLink();
+    // As StopLink, but a reply still awaited is given up within a tenth of a second.
+    void AbandonLink();
     // The full read after a good version check.
     bool ReadAllData();
     void AddWriteCmd(int type, int id, int item, int program, bool whole, int progress);
     void AddReadCmd(int type, int id, int item, int program, int progress);
     int GetProcessMax() const { return progressCounter_; }
+    // The processor reported another firmware version; the link then ended.
+    bool VersionRefused() const { return versionRefused_; }
 
     // Each finding of the detector to the link's slot that queues its frames.
     static void ConnectDetector(BufDataProce& detector, DataCommunication& link, Qt::ConnectionType type);
@@ -166,6 +170,8 @@ private:
     BufDataProce* detector_;
     std::atomic<int> progressCounter_{0};
     std::atomic<bool> paused_{false};
+    std::atomic<bool> versionRefused_{false};
+    std::atomic<bool> abandoned_{false};
     QElapsedTimer transferStart_;
     // The detector's finding is on its way to a slot; it runs again only
     // after the slot has queued the frame. Guarded by LinkMutex.

@@ -1,6 +1,7 @@
 #include "link/DeviceWatcher.h"
 
 #include "link/BusChangeTracker.h"
+#include "link/DeviceIdentity.h"
 #include "link/VirtualHidBus.h"
 #include "link/VirtualHidDevice.h"
 
@@ -27,7 +28,11 @@ constexpr char RemoveAction[] = "remove";
 
 // A socket file made, moved in, deleted or moved away.
 constexpr std::uint32_t BusFolderEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO;
+// The folder itself removed or moved away; the watch is then gone.
+constexpr std::uint32_t BusFolderSelfEvents = IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED;
 constexpr std::size_t BusEventBufferSize = 4096;
+// The listings taken at the start while notices keep coming.
+constexpr int StartListingTries = 8;
 
 BusNoticeKind NoticeKindOf(std::uint32_t mask)
 {
@@ -45,13 +50,10 @@ BusNoticeKind NoticeKindOf(std::uint32_t mask)
 BusListing ListBusSockets()
 {
     BusListing listing;
-    for (const QString& socketPath : VirtualSocketPaths()) {
-        struct stat info {};
-        if (lstat(QFile::encodeName(socketPath).constData(), &info) != 0 || !S_ISSOCK(info.st_mode))
-            continue;
-        listing.insert(socketPath, {std::uint64_t(info.st_dev), std::uint64_t(info.st_ino),
-                                    std::int64_t(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec});
-    }
+    BusSocketIdentity identity;
+    for (const QString& socketPath : VirtualSocketPaths())
+        if (BusSocketIdentityOf(socketPath, &identity))
+            listing.insert(socketPath, identity);
     return listing;
 }
 }
@@ -75,6 +77,7 @@ public:
     udev_monitor* monitor = nullptr;
     std::unique_ptr<QSocketNotifier> notifier;
     int busFd = -1;   // inotify on the bus folder
+    int busWatch = -1;
     std::unique_ptr<QSocketNotifier> busNotifier;
     QDir busFolder;
     BusChangeTracker busChanges;
@@ -124,38 +127,77 @@ void DeviceWatcher::ReadHidrawEvent()
 // together) still shows as a removal and an arrival.
 void DeviceWatcher::StartBusWatch()
 {
-    if (!Vhid::EnsureBusFolder())
-        return;
-    d_->busFolder = QDir(Vhid::BusFolder());
     d_->busFd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (d_->busFd < 0
-        || inotify_add_watch(d_->busFd, QFile::encodeName(d_->busFolder.absolutePath()).constData(), BusFolderEvents)
-               < 0) {
-        qDebug().noquote() << "device watcher: cannot watch" << Vhid::BusFolder();
+    if (d_->busFd < 0) {
+        qDebug() << "device watcher: no inotify, virtual devices go unseen";
         return;
     }
-    d_->busChanges = BusChangeTracker(ListBusSockets());
+    if (!WatchBusFolder())
+        return;
+    // Listed again until no notice came meanwhile: the tracker takes the
+    // first listing as later than every notice of what it shows.
+    BusListing present = ListBusSockets();
+    for (int tries = 0; tries < StartListingTries && !ReadBusNotices().isEmpty(); ++tries)
+        present = ListBusSockets();
+    d_->busChanges = BusChangeTracker(present);
     d_->busNotifier = std::make_unique<QSocketNotifier>(d_->busFd, QSocketNotifier::Read);
     connect(d_->busNotifier.get(), &QSocketNotifier::activated, this, &DeviceWatcher::ReadBusEvents);
 }
 
-void DeviceWatcher::ReadBusEvents()
+// The folder made when missing; a watch on it ends when it is removed or
+// moved away, and a new one follows the folder under its name.
+bool DeviceWatcher::WatchBusFolder()
+{
+    if (d_->busWatch >= 0)
+        inotify_rm_watch(d_->busFd, d_->busWatch);
+    d_->busWatch = -1;
+    if (!Vhid::EnsureBusFolder())
+        return false;
+    d_->busFolder = QDir(Vhid::BusFolder());
+    d_->busWatch = inotify_add_watch(d_->busFd, QFile::encodeName(d_->busFolder.absolutePath()).constData(),
+                                     BusFolderEvents | BusFolderSelfEvents | IN_ONLYDIR);
+    if (d_->busWatch < 0)
+        qDebug().noquote() << "device watcher: cannot watch" << Vhid::BusFolder();
+    return d_->busWatch >= 0;
+}
+
+QVector<BusNotice> DeviceWatcher::ReadBusNotices()
 {
     QVector<BusNotice> notices;
+    bool folderLost = false;
     alignas(inotify_event) char buffer[BusEventBufferSize];
     ssize_t size;
     while ((size = read(d_->busFd, buffer, sizeof(buffer))) > 0) {
         for (const char* at = buffer; at < buffer + size;) {
             const auto* event = reinterpret_cast<const inotify_event*>(at);
+            at += sizeof(inotify_event) + event->len;
             if (event->mask & IN_Q_OVERFLOW)
                 notices.append({BusNoticeKind::Overflowed, QString()});
+            else if (event->wd != d_->busWatch)
+                continue;   // a folder no longer watched
+            else if (event->mask & BusFolderSelfEvents)
+                folderLost = true;
             else if (event->len > 0)
                 notices.append({NoticeKindOf(event->mask),
                                 d_->busFolder.absoluteFilePath(QFile::decodeName(event->name))});
-            at += sizeof(inotify_event) + event->len;
         }
     }
-    RescanBus(notices);
+    // What happened in the new folder before its watch is in no notice.
+    if (folderLost) {
+        WatchBusFolder();
+        notices.append({BusNoticeKind::Overflowed, QString()});
+    }
+    return notices;
+}
+
+bool DeviceWatcher::ReportedBusSocket(const QString& devicePath, BusSocketIdentity* identity) const
+{
+    return d_->busChanges.Holds(Vhid::SocketPathOf(devicePath), identity);
+}
+
+void DeviceWatcher::ReadBusEvents()
+{
+    RescanBus(ReadBusNotices());
 }
 
 // Removals first, then arrivals, each in path order. The new state is taken

@@ -7,12 +7,17 @@
 #include <QVector>
 
 struct BusNotice;
+struct BusSocketIdentity;
 
 class DeviceWatcher : public QObject {
     Q_OBJECT
 public:
     explicit DeviceWatcher(QObject* parent = nullptr);
     ~DeviceWatcher() override;
+
+    // The socket of a "vhid:" device path the watcher last reported arrived;
+    // false when it reports none there.
+    bool ReportedBusSocket(const QString& devicePath, BusSocketIdentity* identity) const;
 
 signals:
     // The device path, as EnumerateHidDevices() lists it (any HID device, not only processors).
@@ -22,7 +27,10 @@ signals:
 private:
     void StartHidrawMonitor();
     void StartBusWatch();
+    bool WatchBusFolder();
     void ReadHidrawEvent();
+    // Every notice queued: one read's, in order.
+    QVector<BusNotice> ReadBusNotices();
     void ReadBusEvents();
     // notices: one read's, in order.
     void RescanBus(const QVector<BusNotice>& notices);

@@ -20,9 +20,12 @@ QList<HidDeviceInfo> EnumerateHidDevices(std::uint16_t vendorId, std::uint16_t p
     return EnumerateHidapiDevices(vendorId, productId) + EnumerateVirtualDevices(vendorId, productId);
 }
 
-std::unique_ptr<HidDevice> OpenHidDevice(const QString& path)
+std::unique_ptr<HidDevice> OpenHidDevice(const QString& path, HidOpenFailure* failure)
 {
-    if (Vhid::IsVirtualDevicePath(path))
-        return OpenVirtualDevice(path);
-    return OpenHidapiDevice(path);
+    HidOpenFailure why = HidOpenFailure::None;
+    std::unique_ptr<HidDevice> device =
+        Vhid::IsVirtualDevicePath(path) ? OpenVirtualDevice(path, &why) : OpenHidapiDevice(path, &why);
+    if (failure)
+        *failure = why;
+    return device;
 }

@@ -19,6 +19,10 @@ struct HidDeviceInfo {
 
 enum class HidReadResult { Report, TimedOut, Failed };
 
+// Why an open failed: the device is held by another program or host, or it
+// is there but does not take an open yet (or is gone).
+enum class HidOpenFailure { None, Busy, NotReady };
+
 class HidDevice {
 public:
     virtual ~HidDevice() = default;
@@ -33,4 +37,4 @@ public:
 // number), hidapi first, each backend in its own enumeration order.
 QList<HidDeviceInfo> EnumerateHidDevices(std::uint16_t vendorId, std::uint16_t productId);
 // nullptr when the path cannot be opened: gone, held by another program, or busy.
-std::unique_ptr<HidDevice> OpenHidDevice(const QString& path);
+std::unique_ptr<HidDevice> OpenHidDevice(const QString& path, HidOpenFailure* failure = nullptr);

@@ -61,8 +61,11 @@ QList<HidDeviceInfo> EnumerateHidapiDevices(std::uint16_t vendorId, std::uint16_
     return found;
 }
 
-std::unique_ptr<HidDevice> OpenHidapiDevice(const QString& path)
+// A node udev has not handed over yet (its access rules still to come) is
+// not ready; one locked by another program is busy.
+std::unique_ptr<HidDevice> OpenHidapiDevice(const QString& path, HidOpenFailure* failure)
 {
+    *failure = HidOpenFailure::NotReady;
     if (!HidapiReady())
         return nullptr;
     const QByteArray node = QFile::encodeName(path);
@@ -72,6 +75,7 @@ std::unique_ptr<HidDevice> OpenHidapiDevice(const QString& path)
     if (flock(lockFd, LOCK_EX | LOCK_NB) != 0) {
         qDebug().noquote() << path << "is held by another program";
         close(lockFd);
+        *failure = HidOpenFailure::Busy;
         return nullptr;
     }
     hid_device* device = hid_open_path(node.constData());
@@ -79,5 +83,6 @@ std::unique_ptr<HidDevice> OpenHidapiDevice(const QString& path)
         close(lockFd);
         return nullptr;
     }
+    *failure = HidOpenFailure::None;
     return std::make_unique<HidapiDevice>(lockFd, device);
 }

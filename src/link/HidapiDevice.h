@@ -6,4 +6,4 @@
 
 QList<HidDeviceInfo> EnumerateHidapiDevices(std::uint16_t vendorId, std::uint16_t productId);
 // nullptr when the node is gone, not ours to open, or locked by another program.
-std::unique_ptr<HidDevice> OpenHidapiDevice(const QString& path);
+std::unique_ptr<HidDevice> OpenHidapiDevice(const QString& path, HidOpenFailure* failure);

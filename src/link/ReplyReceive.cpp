@@ -253,6 +253,7 @@ void DataCommunication::CheckDeviceVersion()
         emit showProcessBar();
     } else {
         DeviceVersion.clear();
+        versionRefused_ = true;
         LinkFailed();
     }
     DeviceVersion = DeviceVersion.left(DeviceVersionLength);

@@ -11,6 +11,7 @@
 #include "link/UsbReport.h"
 #include "model/ImageGlobals.h"
 
+#include <QElapsedTimer>
 #include <QMutexLocker>
 
 #include <algorithm>
@@ -20,6 +21,9 @@ namespace {
 // The slot normally runs within microseconds; the limit only keeps the loop
 // responsive to StopLink when the GUI thread is busy.
 constexpr unsigned long DetectorSlotWaitMs = 100;
+// A report's wait is cut into slices, so that an abandon ends it soon: a
+// close against a processor that stopped answering ends the thread at once.
+constexpr int ReportWaitSliceMs = 100;
 }
 
 void DataCommunication::run()
@@ -94,9 +98,16 @@ bool DataCommunication::ReadUsbData()
     if (!device)
         return false;
     for (;;) {
-        if (!UsbOpened)
-            return false;
-        if (device->ReadReport(UsbInputReport, LinkLimits().reportReadMs) != HidReadResult::Report) {
+        QElapsedTimer waited;
+        waited.start();
+        HidReadResult result;
+        do {
+            if (!UsbOpened || abandoned_)
+                return false;
+            const qint64 leftMs = LinkLimits().reportReadMs - waited.elapsed();
+            result = device->ReadReport(UsbInputReport, int(std::clamp<qint64>(leftMs, 0, ReportWaitSliceMs)));
+        } while (result == HidReadResult::TimedOut && waited.elapsed() < LinkLimits().reportReadMs);
+        if (result != HidReadResult::Report) {
             device->Purge();
             LinkFailed();
             return false;
@@ -116,6 +127,12 @@ void DataCommunication::LinkFailed()
 {
     paused_ = true;
     emit USB_Closed();
+}
+
+void DataCommunication::AbandonLink()
+{
+    abandoned_ = true;
+    StopLink();
 }
 
 void DataCommunication::StopLink()

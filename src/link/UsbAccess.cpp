@@ -1,5 +1,6 @@
 #include "link/UsbAccess.h"
 
+#include "link/DeviceIdentity.h"
 #include "link/DeviceWatcher.h"
 #include "link/UsbPort.h"
 #include "link/UsbReport.h"
@@ -11,13 +12,20 @@
 #include <QPointer>
 #include <QSettings>
 
-#include <algorithm>
 #include <atomic>
 
 namespace {
 // Owned here; the communication thread only reads the pointer.
 std::atomic<HidDevice*> OpenDevice{nullptr};
 QPointer<DeviceWatcher> Watcher;
+// The device the open one was when it was opened.
+DeviceIdentity OpenedIdentity;
+// The last look failed on a device that may open a moment later.
+bool OpenMayComeSoon = false;
+// Processors this look has passed over.
+QStringList PassedOver;
+
+bool IsPathToTry(const QString& path) { return IsUsbPathFree(path) && !PassedOver.contains(path); }
 
 // The processor an upgrade opened, and its port: after the start step only
 // it may be opened again.
@@ -32,6 +40,7 @@ bool CloseHandles()
 {
     HidDevice* device = OpenDevice.exchange(nullptr);
     delete device;
+    OpenedIdentity = DeviceIdentity();
     return device != nullptr;
 }
 
@@ -46,7 +55,7 @@ bool OpenFirstFreePath()
 {
     const QStringList paths = UsbPathList;
     for (const QString& path : paths) {
-        if (!IsUsbPathFree(path))
+        if (!IsPathToTry(path))
             continue;
         UsbDevicePath = path;
         if (OpenUsbDevice())
@@ -111,12 +120,12 @@ bool FindUsbDevices()
 
 bool FindUsbDevice()
 {
-    if (!UsbDevicePath.isEmpty() && IsUsbPathFree(UsbDevicePath))
+    if (!UsbDevicePath.isEmpty() && IsPathToTry(UsbDevicePath))
         return true;
     if (!FindUsbDevices())
         return false;
     for (const QString& path : qAsConst(UsbPathList)) {
-        if (IsUsbPathFree(path)) {
+        if (IsPathToTry(path)) {
             UsbDevicePath = path;
             return true;
         }
@@ -125,14 +134,23 @@ bool FindUsbDevice()
     return false;
 }
 
+// A device that went away or was replaced during the open (its busy check
+// sees the unplug's close) may be back a moment later; one held elsewhere
+// is still there under its identity and stays held.
 bool OpenUsbDevice()
 {
-    std::unique_ptr<HidDevice> device = OpenHidDevice(UsbDevicePath);
-    if (!device)
+    const DeviceIdentity before = DeviceIdentity::Of(UsbDevicePath);
+    HidOpenFailure failure = HidOpenFailure::NotReady;
+    std::unique_ptr<HidDevice> device = before.IsKnown() ? OpenHidDevice(UsbDevicePath, &failure) : nullptr;
+    const bool stayed = IsStillDevice(UsbDevicePath, before);
+    if (!device || !stayed) {
+        OpenMayComeSoon = OpenMayComeSoon || !stayed || failure == HidOpenFailure::NotReady;
         return false;
+    }
     device->Purge();
     CloseHandles();
     OpenDevice = device.release();
+    OpenedIdentity = before;
     UsbOpened = true;
     SaveUsbPath();
     return true;
@@ -140,6 +158,7 @@ bool OpenUsbDevice()
 
 bool FindOpenUsbDevice()
 {
+    OpenMayComeSoon = false;
     if (FindUsbDevice() && OpenUsbDevice())
         return true;
     if (OpenFirstFreePath())
@@ -211,10 +230,13 @@ bool IsUsbPathFree(const QString& path)
     return settings.value(UsbPathKey).toString() != path;
 }
 
-bool HasFreeUsbPath()
-{
-    return std::any_of(UsbPathList.cbegin(), UsbPathList.cend(), IsUsbPathFree);
-}
+bool OpenMayBeRetried() { return OpenMayComeSoon; }
+
+void PassOverProcessor(const QString& path) { PassedOver.append(path); }
+
+void LookAfresh() { PassedOver.clear(); }
+
+bool IsOpenedDevice(const QString& path) { return UsbHandle() && IsStillDevice(path, OpenedIdentity); }
 
 bool SaveUsbPath()
 {

@@ -44,8 +44,17 @@ bool OpenUpgradeDevice();
 // never another processor.
 bool ReOpenUsbDevice();
 bool IsUsbPathFree(const QString& path);
-// The last enumeration listed a processor that no other instance holds.
-bool HasFreeUsbPath();
+// The last FindOpenUsbDevice() failed on a processor that may open a moment
+// later: listed but not yet taking an open, or gone or replaced during it.
+// One held by another program or instance is no reason to try again.
+bool OpenMayBeRetried();
+// A processor left aside by the look for one (another firmware), until
+// LookAfresh() starts a new look.
+void PassOverProcessor(const QString& path);
+void LookAfresh();
+// The device at the path is still the one this tool has open: not another
+// one plugged under the same path since.
+bool IsOpenedDevice(const QString& path);
 bool SaveUsbPath();
 void ClearUsbPath();
 void ClearUsbSettings();

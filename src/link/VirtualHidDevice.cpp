@@ -152,13 +152,18 @@ QList<HidDeviceInfo> EnumerateVirtualDevices(std::uint16_t vendorId, std::uint16
     return found;
 }
 
-std::unique_ptr<HidDevice> OpenVirtualDevice(const QString& devicePath)
+// A connection closed at once is a busy device's answer, or an unplug's
+// during the check: the caller tells them apart by the socket's identity.
+std::unique_ptr<HidDevice> OpenVirtualDevice(const QString& devicePath, HidOpenFailure* failure)
 {
     const int fd = Connect(Vhid::SocketPathOf(devicePath));
-    if (fd < 0)
+    if (fd < 0) {
+        *failure = HidOpenFailure::NotReady;
         return nullptr;
+    }
     if (ClosedAtOnce(fd)) {
         close(fd);
+        *failure = HidOpenFailure::Busy;
         return nullptr;
     }
     return std::make_unique<VirtualHidDevice>(fd);

@@ -15,4 +15,4 @@ constexpr int VirtualBusyCheckMs = 100;
 QStringList VirtualSocketPaths();
 QList<HidDeviceInfo> EnumerateVirtualDevices(std::uint16_t vendorId, std::uint16_t productId);
 // nullptr when the device is gone or busy with another connection.
-std::unique_ptr<HidDevice> OpenVirtualDevice(const QString& devicePath);
+std::unique_ptr<HidDevice> OpenVirtualDevice(const QString& devicePath, HidOpenFailure* failure);

@@ -214,6 +214,9 @@ private:
     void RetranslateButtons();
     void SetLinkedState(bool linked);
     void TryConnect();
+    // The lost-link box, unless one shows already (it stands for this loss too).
+    QMsgBox* ShowLinkLost();
+    void PassOverLinkedProcessor();
     void CloseUpgradeWindow();
     // At once, or once the box that tells why has been closed.
     void CloseUpgradeWindowAfter(QMsgBox* box);
@@ -254,6 +257,8 @@ private:
     bool letGoPending_ = false;
     int connectRetriesLeft_ = 0;
     bool connectRetrySilent_ = false;
+    // This look let a processor of another firmware go.
+    bool passedOverAny_ = false;
     QTimer connectRetry_;
     QTimer languageGuardTimer_;
     QTimer busyTimer_;

@@ -15,6 +15,7 @@
 #include "link/SendDrain.h"
 #include "link/SendQueue.h"
 #include "link/UpgradeState.h"
+#include "link/UsbAccess.h"
 #include "mainwindow/panels/MainGain_Dlg.h"
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
@@ -87,12 +88,16 @@ void Ormix::ConnectUsbDevice(bool silent)
         return;
     connectRetriesLeft_ = ConnectRetries;
     connectRetrySilent_ = silent;
+    passedOverAny_ = false;
+    LookAfresh();
     TryConnect();
 }
 
 // A processor that is listed but does not open yet (a socket that appears
-// before it accepts, a node udev has not handed over) is tried again for a
-// while before the user hears that none was found.
+// before it accepts, a node udev has not handed over) or that went away
+// during the open is tried again for a while before the user hears that
+// none was found. A look that passed over a processor of another firmware
+// and found no other ends as that link did.
 void Ormix::TryConnect()
 {
     connectRetry_.stop();
@@ -100,10 +105,28 @@ void Ormix::TryConnect()
         return;
     if (FindOpenUsbDevice())
         StartUsbLink();
-    else if (HasFreeUsbPath() && connectRetriesLeft_-- > 0)
+    else if (OpenMayBeRetried() && connectRetriesLeft_-- > 0)
         connectRetry_.start();
+    else if (passedOverAny_)
+        ShowLinkLost();
     else if (!connectRetrySilent_)
         OpenMsgBox(tr("未找到设备！"), MsgBoxIconWarning, MsgBoxYes, NoDeviceMsgMs);
+}
+
+QMsgBox* Ormix::ShowLinkLost()
+{
+    if (linkLostBox_)
+        return nullptr;
+    return linkLostBox_ = OpenMsgBox(tr("USB连接已断开！"), MsgBoxIconUsbLost, MsgBoxYes, LinkLostMsgMs);
+}
+
+// The look goes on past a processor of another firmware.
+void Ormix::PassOverLinkedProcessor()
+{
+    PassOverProcessor(UsbDevicePath);
+    passedOverAny_ = true;
+    SLOT_USB_UnLink(false);
+    TryConnect();
 }
 
 void Ormix::SLOT_AutoConnectUSB()
@@ -156,7 +179,11 @@ void Ormix::ConnectLinkSignals(DataCommunication* link)
     connect(link, &QThread::finished, link, &QObject::deleteLater);
     const QPointer<DataCommunication> source(link);
     connect(link, &DataCommunication::USB_Closed, this, [this, source] {
-        if (source && source == LinkThread)
+        if (!source || source != LinkThread)
+            return;
+        if (source->VersionRefused() && !UpgradeMode)
+            PassOverLinkedProcessor();
+        else
             SLOT_USB_UnLink();
     });
 }
@@ -217,8 +244,8 @@ void Ormix::SLOT_USB_UnLink(bool mShowDlg)
         else if (saveAllCut)
             told = linkLostBox_ = OpenMsgBox(tr("USB连接已断开，整机场景文件未写入！"), MsgBoxIconUsbLost, MsgBoxYes,
                                              LinkLostMsgMs);
-        else if (mShowDlg && !linkLostBox_)
-            told = linkLostBox_ = OpenMsgBox(tr("USB连接已断开！"), MsgBoxIconUsbLost, MsgBoxYes, LinkLostMsgMs);
+        else if (mShowDlg)
+            told = ShowLinkLost();
     }
     if (mShowDlg)
         CloseUpgradeWindowAfter(told);
@@ -230,9 +257,11 @@ void Ormix::SLOT_DeviceArrived(const QString&)
         ConnectUsbDevice(false);
 }
 
+// A removal of what the path held before the open device (a bounce's
+// notices read after the open) is no loss.
 void Ormix::SLOT_DeviceRemoved(const QString& path)
 {
-    if (path != UsbDevicePath || !UsbOpened || !UsbLinked)
+    if (path != UsbDevicePath || !UsbOpened || !UsbLinked || IsOpenedDevice(path))
         return;
     // During the start step the processor restarts into its loader and comes
     // back; the link's restart pause reopens it. Marking the device closed
@@ -286,12 +315,13 @@ void Ormix::OnUpgradeWindowClosed(bool cancelled)
 
 // The link's reopen after the upgrade's start step is a blocking call into
 // this window, which runs no more events now: dropping the call frees the link.
+// The close has given the last edits their time: a reply still awaited is given up.
 void Ormix::StopLinkForClose()
 {
     DataCommunication* link = LinkThread.data();
     if (!link)
         return;
-    link->StopLink();
+    link->AbandonLink();
     while (!link->wait(CloseWaitSliceMs))
         QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
     delete link;

@@ -8,12 +8,18 @@
 
 #include "controls/ComBoxBtn.h"
 #include "controls/myPushButton.h"
+#include "link/HidDevice.h"
 #include "mainwindow/StartUp.h"
 #include "model/ChannelTypes.h"
 #include "model/TextHelpers.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProcess>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
 
 using namespace testsupport;
 
@@ -130,6 +136,128 @@ private slots:
         QVERIFY(!UsbLinked);
         QVERIFY(!ConnectButton()->isBtnChecked());
         QCOMPARE(fx_->loadOvers(), 0);
+    }
+
+    // Sorted first, a processor of another firmware is passed over for the next.
+    void theLookGoesOnPastAnotherFirmware()
+    {
+        SimConfig old = NamedSim("aaa-old");
+        old.versionText = QByteArrayLiteral("OLD-FW-V0.1");
+        SimBusDevice other(old);
+        SimBusDevice right(NamedSim("bbb-right"));
+        QVERIFY(WindowFixture::Plug(other));
+        QVERIFY(fx_->OpenConnected(right));
+        QCOMPARE(UsbDevicePath, right.DevicePath());
+        QCOMPARE(other.ConnectionCount(), 1);
+        QCOMPARE(fx_->Shown(), QString());
+    }
+
+    // A bounce's removal, read after the open found the socket that replaced
+    // the one removed, is no loss.
+    void aRemovalOfWhatThePathHeldBeforeKeepsTheLink()
+    {
+        SimBusDevice device(NamedSim("bounced"));
+        QVERIFY(fx_->OpenConnected(device));
+
+        emit UsbNotifier()->deviceRemoved(device.DevicePath());
+        QVERIFY(UsbLinked);
+        QVERIFY(ConnectButton()->isBtnChecked());
+        QCOMPARE(fx_->Shown(), QString());
+        QCOMPARE(device.ConnectionCount(), 1);
+
+        device.Unplug();
+        QTRY_VERIFY_WITH_TIMEOUT(!UsbLinked, LinkWaitMs);
+        QCOMPARE(fx_->Shown(), LinkLost);
+    }
+
+    // A processor another program holds is not tried again and again.
+    void aProcessorHeldElsewhereIsNotFoundAtOnce()
+    {
+        SimBusDevice device(NamedSim("held"));
+        QVERIFY(WindowFixture::Plug(device));
+        const std::unique_ptr<HidDevice> otherProgram = OpenHidDevice(device.DevicePath());
+        QVERIFY(otherProgram);
+        fx_->Open();
+
+        QTest::mouseClick(ConnectButton(), Qt::LeftButton);
+        QCOMPARE(fx_->Shown(), NoDevice);
+        QVERIFY(!UsbLinked);
+    }
+
+    // The close gave the last edits their time; the link thread does not wait
+    // out the reply limit of a processor that stopped answering.
+    void theWindowGoesWithoutWaitingForASilentProcessor()
+    {
+        SimBusDevice device(NamedSim("silent"));
+        QVERIFY(fx_->OpenConnected(device));
+        SimFaults silent;
+        silent.silent = true;
+        const std::uint64_t before = device.WithProcessor([&](SimProcessor& p) {
+            p.Faults() = silent;
+            return p.ReceivedFrameCount();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(device.WithProcessor([](SimProcessor& p) { return p.ReceivedFrameCount(); }) > before,
+                                 LinkWaitMs);
+        QElapsedTimer closing;
+        closing.start();
+        fx_->window.reset();
+        QVERIFY2(closing.elapsed() < testsupport::GenerousReplyMs / 4, "the close waited for the reply limit");
+    }
+
+    // A plug, and the processor going while the window's open of it is still
+    // in its busy check: plugged again once the open has failed, or at once,
+    // once or twice (a loose contact). The open that lost its device is tried
+    // again, the removals of the sockets that went end nothing, and the
+    // window connects once to the socket that stays, without a box.
+    void aDeviceGoneDuringItsOpenIsTriedAgain_data()
+    {
+        QTest::addColumn<int>("bounces");
+        QTest::newRow("plugged again after the failed open") << 0;
+        QTest::newRow("bounce") << 1;
+        QTest::newRow("double bounce") << 2;
+    }
+    void aDeviceGoneDuringItsOpenIsTriedAgain()
+    {
+        QFETCH(int, bounces);
+        SimBusDevice device(NamedSim("loose"));
+        QVERIFY(fx_->OpenConnected(device));
+        device.Unplug();
+        QTRY_COMPARE_WITH_TIMEOUT(fx_->Shown(), LinkLost, LinkWaitMs);
+        QVERIFY(fx_->LinkGone());
+        fx_->messages.clear();
+
+        const int connections = device.ConnectionCount();
+        std::atomic<bool> cut{false};
+        std::atomic<bool> plugFailed{false};
+        std::thread cable([&] {
+            // Each time the window's open has reached the socket, it is in
+            // its busy check: the socket goes (and comes again).
+            QElapsedTimer waited;
+            waited.start();
+            for (int opens = 1; opens <= std::max(bounces, 1); ++opens) {
+                while (device.ConnectionCount() < connections + opens && waited.elapsed() < LinkWaitMs)
+                    std::this_thread::yield();
+                device.Unplug();
+                if (bounces > 0 && !device.Plug())
+                    plugFailed = true;
+            }
+            cut = true;
+        });
+        QVERIFY(device.Plug());
+        const bool cutInTime = QTest::qWaitFor([&] { return cut.load(); }, LinkWaitMs);
+        cable.join();
+        QVERIFY(cutInTime);
+        QVERIFY(!plugFailed);
+        if (bounces == 0) {
+            QCOMPARE(device.ConnectionCount(), connections + 1);
+            QVERIFY(device.Plug());
+        }
+
+        QVERIFY(fx_->Connected(2));
+        QCOMPARE(fx_->Shown(), QString());
+        QCOMPARE(device.ConnectionCount(), connections + std::max(bounces, 1) + 1);
+        QCOMPARE(fx_->loadOvers(), 2);
+        QVERIFY(ConnectButton()->isBtnChecked());
     }
 
     void noProcessorIsReportedOnlyWhenAsked()
