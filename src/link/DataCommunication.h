@@ -52,6 +52,9 @@ public:
     // Returns once a transfer in progress has ended; the queue is cleared and
     // the thread ends at its next turn.
     void StopLink();
+    // Returns at once: the thread ends after the transfer in progress, and
+    // the queue is the next link's to clear.
+    void RequestStop();
     // The full read after a good version check.
     bool ReadAllData();
     void AddWriteCmd(int type, int id, int item, int program, bool whole, int progress);
@@ -153,7 +156,7 @@ private:
     void QueueUpgradeStep(int step, bool last = false, int count = 0);
     void SendConnectBurst(HidDevice* device);
     bool AwaitProcessorRestart();
-    // The start step's reply did not come: taken as done; true.
+    // The processor left the bus before the start step's reply came: taken as done; true.
     bool StartStepUnanswered();
     bool CountUpgradeReply();
     // Ends the upgrade thread; a failure with one USB_Closed().
