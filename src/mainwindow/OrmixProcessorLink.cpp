@@ -33,7 +33,6 @@ constexpr Byte SourceDigital = 0;
 constexpr int ComboHighLevel = 0;
 constexpr int ComboLowLevel = 1;
 constexpr int ComboBluetooth = 2;
-constexpr int UpgradeLinkDelayMs = 1000;
 constexpr unsigned long CloseWaitSliceMs = 50;
 
 constexpr int LampInputSource = 0;
