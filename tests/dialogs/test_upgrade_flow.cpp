@@ -150,11 +150,12 @@ private slots:
         QSignalSpy start(&flow, &UpgradeFlow::startUpgrade);
         QSignalSpy relink(&flow, &UpgradeFlow::relink);
         Choose(flow, PickOf(picked));
-        flow.LinkReleased(QStringLiteral("earlier"));
 
+        // The start waits for the earlier link: the change comes first.
         QVERIFY(UnplugSeen(picked));
         if (replaced)
             QVERIFY(PlugSeen(other));
+        flow.LinkReleased(QStringLiteral("earlier"));
         QTRY_COMPARE_WITH_TIMEOUT(flow.CurrentState(), UpgradeFlow::State::Ended, WaitMs);
         QCOMPARE(shown_, QStringList{message});
         QCOMPARE(start.count(), 0);

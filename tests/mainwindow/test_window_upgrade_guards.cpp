@@ -255,13 +255,18 @@ private slots:
 
         UpgradeDriver driver;
         driver.inUpgradeDlg = [&](UpgradeDlg* dialog) { ChooseFrom(dialog, chosen); };
-        driver.inProgress = [&](UpgradeProcessDlg*) {
-            RegisterUsbNotify();
+        driver.inProgress = [&](UpgradeProcessDlg* progress) {
+            // The start waits, as on a busy machine, until the change is seen.
+            const QPointer<QTimer> due = progress->findChild<QTimer*>();
+            QVERIFY(due);
+            due->start(LinkWaitMs);
             QSignalSpy removed(UsbNotifier(), &DeviceWatcher::deviceRemoved);
             chosen.Unplug();
             QVERIFY(removed.wait(LinkWaitMs) || !removed.isEmpty());
             if (replaced)
-                QVERIFY(newcomer.Plug());
+                QVERIFY(WindowFixture::Plug(newcomer));
+            QVERIFY(due);
+            due->start(0);
         };
 
         UpgradeEntry()->trigger();
