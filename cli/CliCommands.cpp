@@ -11,6 +11,7 @@
 #include "link/SendQueue.h"
 #include "link/UpgradeState.h"
 #include "link/UsbAccess.h"
+#include "link/UsbPort.h"
 #include "model/Defaults.h"
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
@@ -420,18 +421,19 @@ int RunUpgrade(const CliOptions& options, const QString& image)
         PrintError(QStringLiteral("upgrade: %1 holds no firmware part").arg(image));
         return CliExit::Refused;
     }
-    UpgradePathList = ProcessorPaths();
-    UpgradeDeviceIndex = options.device.isEmpty() ? (UpgradePathList.size() == 1 ? 0 : -1)
-                                                  : UpgradePathList.indexOf(options.device);
-    if (UpgradePathList.isEmpty() || (!options.device.isEmpty() && UpgradeDeviceIndex < 0)) {
+    const QStringList paths = ProcessorPaths();
+    const int chosen = options.device.isEmpty() ? (paths.size() == 1 ? 0 : -1) : paths.indexOf(options.device);
+    if (paths.isEmpty() || (!options.device.isEmpty() && chosen < 0)) {
         PrintError(options.device.isEmpty() ? QStringLiteral("No processor") : QStringLiteral("No processor at %1").arg(options.device));
         return CliExit::Link;
     }
-    if (UpgradeDeviceIndex < 0) {
-        PrintError(QStringLiteral("upgrade: %1 processors are plugged in; choose one with --device").arg(UpgradePathList.size()));
+    if (chosen < 0) {
+        PrintError(QStringLiteral("upgrade: %1 processors are plugged in; choose one with --device").arg(paths.size()));
         return CliExit::Usage;
     }
-    const QString path = UpgradePathList.at(UpgradeDeviceIndex);
+    const QString path = paths.at(chosen);
+    // The port is taken before the processor restarts, so the reopen finds this one only.
+    const UsbPort port = UsbPortOf(path);
     // A record left by a killed program holds nothing: the device tells.
     if (!IsUsbPathFree(path)) {
         UsbDevicePath = path;
@@ -442,13 +444,12 @@ int RunUpgrade(const CliOptions& options, const QString& image)
         }
         CloseUsbDevice();
     }
-    if (!OpenUpgradeDevice()) {
+    if (!OpenUpgradeDevice(path, port)) {
         PrintError(QStringLiteral("upgrade: %1 does not open; the firmware update failed").arg(path));
         return CliExit::Link;
     }
     CliInterrupt::SetRefused(true);
     UpgradeMode = 1;
-    UpgradeRunning = 1;
     UsbLinked = true;
     ClearSendQueue();
     bool done = false;
@@ -472,7 +473,6 @@ int RunUpgrade(const CliOptions& options, const QString& image)
         QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     UpgradeMode = 0;
-    UpgradeRunning = 0;
     CloseUsbDevice();
     CliInterrupt::SetRefused(false);
     progress.End();

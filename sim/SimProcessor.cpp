@@ -46,11 +46,18 @@ SimAnswer SimProcessor::Receive(const QByteArray& report65)
     const bool upgradeStep = Sim::Loader::IsUpgradeStep(request);
     const QByteArray completing = Serve(request);
     SimAnswer answer;
+    // A hung processor stays on the bus: it restarts into nothing.
+    if (faults_.silent)
+        return answer;
+    // Into the loader after the start step, into the new firmware after the final one.
     if (upgradeStep && request.id == Sim::UpgradeStep::Start) {
         answer.restart = true;
         answer.awayMs = faults_.stayAwayAfterRestart ? -1 : config_.restartAwayMs;
+    } else if (upgradeStep && request.id == Sim::UpgradeStep::FinalEnd) {
+        answer.restart = true;
+        answer.awayMs = config_.restartAwayMs;
     }
-    if (faults_.silent || (upgradeStep && request.id == faults_.silentUpgradeStep))
+    if (upgradeStep && request.id == faults_.silentUpgradeStep)
         return answer;
     const QList<QByteArray> frames = WithFaults(request, completing);
     for (int i = 0; i < frames.size(); ++i) {

@@ -19,7 +19,7 @@ struct SimConfig {
     std::uint16_t releaseNumber = 0x0200;
     QString name = QStringLiteral("sim1");                     // letters, digits, '_' or '-'
     QByteArray versionText = QByteArrayLiteral("TVK-M6-V1.0");   // the host compares the first 9
-    int restartAwayMs = 1000;   // off the bus after a firmware start step
+    int restartAwayMs = 1000;   // off the bus after a firmware start step and after the final step
     // The received frames the log keeps, the newest: minutes of status polls,
     // so that frames sent during a long wait on a busy machine are still there.
     int frameLogLimit = 65536;
@@ -30,7 +30,7 @@ struct SimConfig {
 
 // Faults to put the host to the test; each can be changed at any time.
 struct SimFaults {
-    bool silent = false;         // answer nothing (requests are still carried out)
+    bool silent = false;         // answer nothing and restart after no step (requests are still carried out)
     int delayMs = 0;             // how long the transport holds each reply frame back
     int waitReplies = 0;         // 'R' replies before each completing reply
     bool badCheckNext = false;   // the next completing reply goes once with a wrong check byte first; then clears

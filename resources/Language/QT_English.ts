@@ -1123,10 +1123,6 @@ Do you want to continue?</translation>
         <translation>Firmware update</translation>
     </message>
     <message>
-        <source>固件正在更新，请等待更新结束！</source>
-        <translation>The firmware is being updated, please wait until it is done!</translation>
-    </message>
-    <message>
         <source>恢复出厂设置</source>
         <translation>Restore factory settings</translation>
     </message>
@@ -1153,6 +1149,32 @@ Do you want to continue?</translation>
     <message>
         <source>设置…</source>
         <translation>Settings…</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeFlow</name>
+    <message>
+        <source>固件正在更新，请等待更新结束！</source>
+        <translation>The firmware is being updated, please wait until it is done!</translation>
+    </message>
+    <message>
+        <source>固件更新完成！</source>
+        <translation>Firmware update completed!</translation>
+    </message>
+    <message>
+        <source>固件更新失败</source>
+        <translation>Firmware update failed</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradePick</name>
+    <message>
+        <source>所选处理器已离开USB总线</source>
+        <translation>The chosen processor has left the USB bus</translation>
+    </message>
+    <message>
+        <source>所选路径上已是另一台处理器</source>
+        <translation>Another processor is now at the chosen path</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,6 @@
 
 #include <QMenu>
 #include <QSettings>
-#include <QTimer>
 
 #include "controls/QMsgBox.h"
 #include "controls/SetLanguage.h"
@@ -11,7 +10,6 @@
 #include "dialogs/AdvDlg.h"
 #include "dialogs/DefaultSourceDlg.h"
 #include "dialogs/NoiseDialog.h"
-#include "dialogs/UpgradeDlg.h"
 #include "link/RequestFlags.h"
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
@@ -21,10 +19,7 @@ namespace {
 // The variants with an entry of their own.
 constexpr int DefaultSourceDeviceMode = 1;
 constexpr int NoiseGateDeviceMode = 2;
-// The upgrade dialog stays a moment after it has handed over.
-constexpr int UpgradeDlgCloseDelayMs = 1000;
 constexpr int NoDeviceMsgMs = 2200;
-constexpr int UpgradeBusyMsgMs = 2200;
 }
 
 OptionsMenuBtn::OptionsMenuBtn(QWidget* parent)
@@ -92,28 +87,9 @@ void OptionsMenuBtn::On_Open_Language_Dlg()
     QSettings(SettingsOrg, SettingGroup).setValue(LangKey, CurLanguage);
 }
 
-// One upgrade at a time: a second dialog would split another image into
-// the parts the running transfer is sending.
 void OptionsMenuBtn::On_Open_Upgrade_Dlg()
 {
-    if (UpgradeRunning || upgradeDlg_) {
-        OpenMsgBox(tr("固件正在更新，请等待更新结束！"), MsgBoxIconWarning, MsgBoxYes, UpgradeBusyMsgMs);
-        return;
-    }
-    auto* dialog = new UpgradeDlg;
-    upgradeDlg_ = dialog;
-    connect(dialog, &UpgradeDlg::openProcess, this, &OptionsMenuBtn::SLOT_Show_UpgradeProcess, Qt::QueuedConnection);
-    connect(dialog, &UpgradeDlg::unlinkUsb, this, &OptionsMenuBtn::unlinkUsb);
-    dialog->exec();
-    dialog->deleteLater();
-    upgradeDlg_ = nullptr;
-}
-
-void OptionsMenuBtn::SLOT_Show_UpgradeProcess()
-{
-    if (upgradeDlg_)
-        QTimer::singleShot(UpgradeDlgCloseDelayMs, upgradeDlg_.data(), &QDialog::close);
-    emit showUpgradeProcess();
+    emit openUpgradeDlg();
 }
 
 void OptionsMenuBtn::ResetFactoryFunc()

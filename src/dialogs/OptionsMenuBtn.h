@@ -6,11 +6,9 @@
 // main window opens and keeps.
 
 #include <QPushButton>
-#include <QPointer>
 
 class QAction;
 class QMenu;
-class UpgradeDlg;
 
 class OptionsMenuBtn : public QPushButton {
     Q_OBJECT
@@ -23,14 +21,8 @@ public:
     QMenu* Menu() const { return menu_; }
 
 signals:
-    // For a window that opens the upgrade dialog itself; this menu opens it
-    // and nothing emits this.
+    // The firmware-upgrade entry: the window's upgrade flow opens its dialog.
     void openUpgradeDlg();
-    // The upgrade dialog has split the image and chosen the processor: the main
-    // window opens the progress window and starts the upgrade link.
-    void showUpgradeProcess();
-    // The upgrade dialog drops the normal link (false: without a message).
-    void unlinkUsb(bool showMessage);
     // The entries of the windows the main window owns.
     void openDelayWindow();
     void openListeningWindow();
@@ -44,7 +36,6 @@ public slots:
     void On_Open_Advanced_Dlg();
     void On_Open_InputNoise_Dlg();
     void On_Open_Upgrade_Dlg();
-    void SLOT_Show_UpgradeProcess();
     void On_Open_DefultSource();
 
 private:
@@ -58,5 +49,4 @@ private:
     QAction* aboutAction_ = nullptr;
     QAction* languageAction_ = nullptr;
     QAction* defaultSourceAction_ = nullptr;
-    QPointer<UpgradeDlg> upgradeDlg_;
 };

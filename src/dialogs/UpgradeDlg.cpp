@@ -10,7 +10,10 @@
 #include "controls/ShowMsgBox.h"
 #include "controls/WindowScaling.h"
 #include "tuning/FirmwareImage.h"
+#include "dialogs/UpgradeFlow.h"
+#include "link/DeviceWatcher.h"
 #include "link/UpgradeState.h"
+#include "link/UsbAccess.h"
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
 #include "model/TextHelpers.h"
@@ -29,8 +32,9 @@ void Refuse(const QString& text, int iconKind)
 }
 }
 
-UpgradeDlg::UpgradeDlg(QWidget* parent)
+UpgradeDlg::UpgradeDlg(const UpgradeFlow* flow, QWidget* parent)
     : QDialog(parent)
+    , flow_(flow)
     , ui_(new Ui::UpgradeDlg)
     , drag_(this, DragZoneHeight)
 {
@@ -39,6 +43,11 @@ UpgradeDlg::UpgradeDlg(QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     InitHexFileEdit();
     ScaleDialogToFactor(this);
+    // The choices follow the bus while the dialog is open.
+    if (DeviceWatcher* watcher = UsbNotifier()) {
+        connect(watcher, &DeviceWatcher::deviceArrived, this, &UpgradeDlg::ListChoicesIfOffered);
+        connect(watcher, &DeviceWatcher::deviceRemoved, this, &UpgradeDlg::ListChoicesIfOffered);
+    }
 }
 
 UpgradeDlg::~UpgradeDlg()
@@ -71,11 +80,17 @@ void UpgradeDlg::on_m_bBrowse_clicked()
     settings.setValue(HexPathKey, HexFileDir);
 }
 
+bool UpgradeDlg::TakesPicks() const
+{
+    return !flow_ || flow_->CurrentState() == UpgradeFlow::State::Choosing;
+}
+
 // The image is checked before the processors are listed, so that a refused
-// file leaves the link as it was.
+// file leaves the link as it was. Once the flow has the pick, a further press
+// (faster than the dialog goes) starts nothing.
 void UpgradeDlg::on_QButton_Upgrade_clicked()
 {
-    if (handedOver_)
+    if (!TakesPicks())
         return;
     if (ui_->m_EHexFile->text().isEmpty()) {
         Refuse(tr("请选择固件文件"), MsgBoxIconWarning);
@@ -83,43 +98,55 @@ void UpgradeDlg::on_QButton_Upgrade_clicked()
     }
     if (!ParseUpgradeFile())
         return;
-    UpgradePathList = ProcessorPaths();
-    if (UpgradePathList.isEmpty()) {
+    const QList<UpgradePick> processors = ListUpgradeChoices();
+    if (processors.isEmpty()) {
         Refuse(tr("没有连接可以打开！"), MsgBoxIconWarning);
         return;
     }
-    if (UpgradePathList.size() == 1) {
-        UpgradeDeviceIndex = 0;
-        UpgradeRunning = 0;
-        StartUpgrade();
+    if (processors.size() == 1) {
+        emit picked(processors.first());
         return;
     }
-    // From the button's next press on, the user picks the processor.
+    // From the button's next press on, the user picks the processor from a
+    // menu listed again as it opens.
     delete ui_->QButton_Upgrade->menu();
     auto* menu = new QMenu(this);
-    for (int i = 0; i < UpgradePathList.size(); ++i)
-        menu->addAction(QStringLiteral("USB%1").arg(i + 1))->setData(i);
+    connect(menu, &QMenu::aboutToShow, this, &UpgradeDlg::ListChoices);
     connect(menu, &QMenu::triggered, this, &UpgradeDlg::On_Select_USB);
     ui_->QButton_Upgrade->setMenu(menu);
+    ListChoices();
 }
 
+void UpgradeDlg::ListChoices()
+{
+    QMenu* menu = ui_->QButton_Upgrade->menu();
+    if (!menu)
+        return;
+    choices_ = ListUpgradeChoices();
+    menu->clear();
+    for (int i = 0; i < choices_.size(); ++i)
+        menu->addAction(UpgradeChoiceText(i + 1, choices_.at(i)))->setData(choices_.at(i).path);
+}
+
+void UpgradeDlg::ListChoicesIfOffered()
+{
+    if (ui_->QButton_Upgrade->menu())
+        ListChoices();
+}
+
+// The pick holds the processor as the entry named it.
 void UpgradeDlg::On_Select_USB(QAction* mAct)
 {
-    if (handedOver_)
+    if (!TakesPicks())
         return;
-    UpgradeDeviceIndex = mAct->data().toInt();
-    UpgradeRunning = 0;
-    if (ParseUpgradeFile())
-        StartUpgrade();
-}
-
-// Once handed over, a further press (faster than the dialog goes) would split
-// the image again and ask for a second upgrade.
-void UpgradeDlg::StartUpgrade()
-{
-    handedOver_ = true;
-    emit unlinkUsb(false);
-    emit openProcess();
+    const QString path = mAct->data().toString();
+    for (const UpgradePick& choice : qAsConst(choices_)) {
+        if (choice.path == path) {
+            if (ParseUpgradeFile())
+                emit picked(choice);
+            return;
+        }
+    }
 }
 
 void UpgradeDlg::on_QButton_Cancle_clicked()
@@ -137,6 +164,11 @@ bool UpgradeDlg::ParseUpgradeFile()
     QFile file(ui_->m_EHexFile->text());
     if (!file.exists()) {
         Refuse(tr("文件不存在！"), MsgBoxIconWarning);
+        return false;
+    }
+    // Parts the processor cannot hold: refused before the file is read.
+    if (file.size() > FirmwareImage::MaxFileBytes) {
+        Refuse(tr("更新固件错误!"), MsgBoxIconError);
         return false;
     }
     const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

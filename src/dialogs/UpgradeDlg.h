@@ -1,15 +1,17 @@
 #pragma once
 // The firmware-upgrade dialog: the user picks an image file and, when several
-// processors are on the bus, the one to upgrade. The image is read and split
-// before anything happens to the link; only then is the link dropped and the
-// upgrade asked for.
+// processors are on the bus, the one to upgrade, from a list that follows
+// the bus. The image is read and split before anything happens to the link;
+// only then does the upgrade flow take the pick.
 
 #include <QDialog>
+#include <QList>
 
 #include "controls/WindowDrag.h"
-#include "link/UsbAccess.h"
+#include "dialogs/UpgradePick.h"
 
 class QAction;
+class UpgradeFlow;
 
 namespace Ui {
 class UpgradeDlg;
@@ -18,7 +20,8 @@ class UpgradeDlg;
 class UpgradeDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit UpgradeDlg(QWidget* parent = nullptr);
+    // flow: asked whether a pick is still taken; none: every pick is.
+    explicit UpgradeDlg(const UpgradeFlow* flow = nullptr, QWidget* parent = nullptr);
     ~UpgradeDlg() override;
 
     // Reads and splits the file m_EHexFile names into the transfer's parts and
@@ -30,10 +33,8 @@ public:
     bool HasMCUMarker(const QByteArray& file);
 
 signals:
-    // The image is split and a processor chosen: the upgrade may start.
-    void openProcess();
-    // The normal link must stop (false: without a message), right before openProcess().
-    void unlinkUsb(bool showMessage);
+    // The image is split and this processor picked: the upgrade may start.
+    void picked(const UpgradePick& pick);
 
 private slots:
     void on_m_bBrowse_clicked();
@@ -44,10 +45,14 @@ private slots:
 
 private:
     void InitHexFileEdit();
-    void StartUpgrade();
+    bool TakesPicks() const;
+    // The choice menu's entries, from a listing taken now.
+    void ListChoices();
+    void ListChoicesIfOffered();
 
+    const UpgradeFlow* flow_;
     Ui::UpgradeDlg* ui_;
-    HID_UsbTool usbTool_;
     WindowDrag drag_;
-    bool handedOver_ = false;
+    // The processors the choice menu names, in its order.
+    QList<UpgradePick> choices_;
 };

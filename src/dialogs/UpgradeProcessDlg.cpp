@@ -6,8 +6,8 @@
 
 #include "controls/ShowMsgBox.h"
 #include "controls/WindowScaling.h"
+#include "dialogs/UpgradeFlow.h"
 #include "link/UpgradeState.h"
-#include "model/ImageGlobals.h"
 #include "ui_UpgradeProcessDlg.h"
 
 namespace {
@@ -21,8 +21,9 @@ constexpr int RefusalButtonLayout = 0;
 constexpr int RefusalAutoCloseMs = 2000;
 }
 
-UpgradeProcessDlg::UpgradeProcessDlg(QWidget* parent)
+UpgradeProcessDlg::UpgradeProcessDlg(const UpgradeFlow* flow, QWidget* parent)
     : QDialog(parent)
+    , flow_(flow)
     , ui_(new Ui::UpgradeProcessDlg)
     , drag_(this, DragZoneHeight)
 {
@@ -62,8 +63,11 @@ void UpgradeProcessDlg::SetHexPersent(int count)
     if (count > 1)
         bar->setValue(count);
     SetHexProcess(QString::number(count * percentFactor_, 'f', PercentDecimals) + QLatin1Char('%'));
-    if (count == PacketTotal)
-        close();
+}
+
+bool UpgradeProcessDlg::UpgradeRuns() const
+{
+    return flow_ && flow_->CurrentState() == UpgradeFlow::State::Running;
 }
 
 void UpgradeProcessDlg::RefuseClose()
@@ -73,7 +77,7 @@ void UpgradeProcessDlg::RefuseClose()
 
 void UpgradeProcessDlg::on_QB_CloseDlg_clicked()
 {
-    if (UpgradeRunning) {
+    if (UpgradeRuns()) {
         RefuseClose();
         return;
     }
@@ -82,7 +86,7 @@ void UpgradeProcessDlg::on_QB_CloseDlg_clicked()
 
 void UpgradeProcessDlg::closeEvent(QCloseEvent* event)
 {
-    if (event->spontaneous() && UpgradeRunning) {
+    if (event->spontaneous() && UpgradeRuns()) {
         event->ignore();
         RefuseClose();
         return;

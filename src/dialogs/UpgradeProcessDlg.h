@@ -1,7 +1,7 @@
 #pragma once
 // The firmware-upgrade progress window: the transfer's status texts and the
-// share of the expected replies received. It closes itself at the last reply
-// and refuses the user's close while an upgrade runs.
+// share of the steps answered. The upgrade flow closes it once the transfer
+// has ended; it refuses the user's close while the upgrade runs.
 
 #include <QDialog>
 #include <QString>
@@ -12,15 +12,20 @@ namespace Ui {
 class UpgradeProcessDlg;
 }
 
+class UpgradeFlow;
+
 class UpgradeProcessDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit UpgradeProcessDlg(QWidget* parent = nullptr);
+    // flow: the upgrade it shows, asked whether it runs; none: it never runs.
+    explicit UpgradeProcessDlg(const UpgradeFlow* flow = nullptr, QWidget* parent = nullptr);
     ~UpgradeProcessDlg() override;
 
     void SetHexProcess(QString text);
     // The number of replies received so far.
     void SetHexPersent(int count);
+    // The warning that no close is taken while an upgrade runs.
+    static void RefuseClose();
 
 signals:
     void closeUSB(bool showMessage);
@@ -36,8 +41,9 @@ private slots:
 
 private:
     void InitControls();
-    void RefuseClose();
+    bool UpgradeRuns() const;
 
+    const UpgradeFlow* flow_;
     Ui::UpgradeProcessDlg* ui_;
     WindowDrag drag_;
     double percentFactor_ = 0.0;   // percent per reply

@@ -54,6 +54,9 @@ public:
     void StopLink();
     // As StopLink, but a reply still awaited is given up within a tenth of a second.
     void AbandonLink();
+    // Returns at once: the thread ends after the transfer in progress, and
+    // the queue is the next link's to clear.
+    void RequestStop();
     // The full read after a good version check.
     bool ReadAllData();
     void AddWriteCmd(int type, int id, int item, int program, bool whole, int progress);
@@ -157,7 +160,7 @@ private:
     void QueueUpgradeStep(int step, bool last = false, int count = 0);
     void SendConnectBurst(HidDevice* device);
     bool AwaitProcessorRestart();
-    // The start step's reply did not come: taken as done; true.
+    // The processor left the bus before the start step's reply came: taken as done; true.
     bool StartStepUnanswered();
     bool CountUpgradeReply();
     // Ends the upgrade thread; a failure with one USB_Closed().

@@ -135,12 +135,17 @@ void DataCommunication::AbandonLink()
     StopLink();
 }
 
+void DataCommunication::RequestStop()
+{
+    paused_ = true;
+    requestInterruption();
+}
+
 void DataCommunication::StopLink()
 {
     // Flagged before the mutex is taken, so that an upgrade step's long wait
     // for its reply ends at once.
-    paused_ = true;
-    requestInterruption();
+    RequestStop();
     QMutexLocker lock(&LinkMutex);
     ClearSendQueue();
 }

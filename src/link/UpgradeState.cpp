@@ -13,6 +13,7 @@ std::uint8_t PANChecksum = 0;
 int PacketTotal = 0;
 std::uint8_t UpgradeConnectPending = 1;
 std::atomic<int> UpgradeStep{0};
+std::atomic<bool> UpgradeDeviceLeft{false};
 
 void InitUpgradeData()
 {
@@ -26,6 +27,7 @@ void InitUpgradeData()
     PacketTotal = 0;
     UpgradeConnectPending = 1;
     UpgradeStep = 0;
+    UpgradeDeviceLeft = false;
 }
 
 std::uint8_t UpgradePartChecksum(const QByteArray& part)

@@ -44,10 +44,12 @@ extern int MCUState;            // 1: another part's start step serves the MCU p
 extern std::uint32_t DSPAddress;
 extern std::uint8_t MCUChecksum;
 extern std::uint8_t PANChecksum;
-extern int PacketTotal;         // the replies the whole upgrade expects
+extern int PacketTotal;         // the steps the whole upgrade sends, one reply each
 extern std::uint8_t UpgradeConnectPending;
 // The step in flight; the main window's removal handling reads it too.
 extern std::atomic<int> UpgradeStep;
+// The main window saw the device leave the bus during the step in flight.
+extern std::atomic<bool> UpgradeDeviceLeft;
 
 // The reset before an image is split: parts empty, every sequence at its
 // start, the connect burst pending. The checksums keep their values: a
@@ -56,3 +58,8 @@ void InitUpgradeData();
 
 // The seed XOR every byte after the part's 4-byte header.
 std::uint8_t UpgradePartChecksum(const QByteArray& part);
+
+// The steps the transfer sends for these parts, as its sequences split them
+// into frames; at least one part holds bytes. mcuStartShared: the MCU part
+// goes without its own start step.
+int UpgradeStepCount(const QByteArray& dsp, const QByteArray& mcu, const QByteArray& pan, bool mcuStartShared);

@@ -8,6 +8,8 @@
 #include "link/SendQueue.h"
 #include "link/UpgradeState.h"
 
+#include <algorithm>
+
 namespace {
 int StepPayloadLength(int step)
 {
@@ -23,6 +25,28 @@ int StepPayloadLength(int step)
     default: return UpgradeCommandPayload;
     }
 }
+
+// A header part's blocks: the last one goes even when nothing is left after the header.
+int HeaderPartBlocks(const QByteArray& part)
+{
+    const int rest = std::max(0, part.size() - UpgradeHeaderPayload);
+    return std::max(1, (rest + UpgradeBlockPayload - 1) / UpgradeBlockPayload);
+}
+}
+
+// Counted as UpgradeHexA, UpgradeHexB and UpgradeHexC queue them: PAN first,
+// then DSP, then MCU; only the last sequence sent ends with the final step.
+int UpgradeStepCount(const QByteArray& dsp, const QByteArray& mcu, const QByteArray& pan, bool mcuStartShared)
+{
+    constexpr int StartSteps = 2;   // the PAN start step goes twice; the DSP's start and erase
+    int steps = 0;
+    if (!pan.isEmpty())
+        steps += StartSteps + 1 + HeaderPartBlocks(pan) + 1;
+    if (!dsp.isEmpty())
+        steps += StartSteps + (dsp.size() + DspBlockData - 1) / DspBlockData;
+    if (!mcu.isEmpty())
+        steps += (mcuStartShared ? 0 : 1) + 1 + HeaderPartBlocks(mcu);
+    return steps + 1;
 }
 
 void DataCommunication::QueueUpgradeStep(int step, bool last, int count)

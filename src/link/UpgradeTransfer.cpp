@@ -89,6 +89,7 @@ bool DataCommunication::WriteUpgradeData()
         return false;
     }
     UpgradeStep = FrameStepList.first();
+    UpgradeDeviceLeft = false;
     if (UpgradeStep == UpgradeStepId::ConnectBurst) {
         SendConnectBurst(device);
         PopCmdFrame();
@@ -139,17 +140,21 @@ bool DataCommunication::ReadUpgradeReply()
             EndUpgrade(true);
             return false;
         }
+        // A processor still on the bus that lets the limit pass never entered its loader.
         const qint64 leftMs = limitMs - transferStart_.elapsed();
         if (leftMs <= 0) {
-            if (step == UpgradeStepId::Start)
-                return StartStepUnanswered();
             UsbOpened = false;
             EndUpgrade(true);
             return false;
         }
         const HidReadResult result = device->ReadReport(UsbInputReport, int(std::min<qint64>(leftMs, UpgradeWaitSliceMs)));
-        if (result == HidReadResult::TimedOut)
+        // Nothing left to read from a device that left after the start step: its restart.
+        if (result == HidReadResult::TimedOut) {
+            if (step == UpgradeStepId::Start && UpgradeDeviceLeft)
+                return StartStepUnanswered();
             continue;
+        }
+        // A read fails when the device has gone: after the start step, its restart.
         if (result == HidReadResult::Failed) {
             if (step == UpgradeStepId::Start)
                 return StartStepUnanswered();
@@ -169,9 +174,9 @@ bool DataCommunication::ReadUpgradeReply()
     }
 }
 
-// The processor may restart into its loader before its reply goes out: the
-// step has done its work, and the restart pause and the reopen follow as
-// after a reply. A processor that does not come back fails there.
+// The processor may restart into its loader before its reply goes out: it
+// leaves the bus, the step has done its work, and the restart pause and the
+// reopen follow as after a reply. A processor that does not come back fails there.
 bool DataCommunication::StartStepUnanswered()
 {
     PopCmdFrame();

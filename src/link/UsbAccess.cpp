@@ -65,16 +65,10 @@ bool OpenFirstFreePath()
     return false;
 }
 
-QString UpgradeChosenPath()
-{
-    const bool chosen = UpgradeDeviceIndex >= 0 && UpgradeDeviceIndex < UpgradePathList.size();
-    return chosen ? UpgradePathList.at(UpgradeDeviceIndex) : QString();
-}
-
 // A hidraw node of the processor the upgrade opened, back under another name.
 QString UpgradeTargetMoved(const QString& chosen)
 {
-    if (UpgradeTarget.path != chosen || !UpgradeTarget.port.IsKnown())
+    if (!UpgradeTarget.port.IsKnown())
         return QString();
     for (const QString& path : ProcessorPaths()) {
         if (path != chosen && IsUsbPathFree(path) && UpgradeTarget.port.Holds(UsbPortOf(path)))
@@ -94,12 +88,20 @@ void RegisterUsbNotify()
 
 DeviceWatcher* UsbNotifier() { return Watcher; }
 
+QList<HidDeviceInfo> ProcessorDevices()
+{
+    QList<HidDeviceInfo> processors;
+    for (const HidDeviceInfo& device : EnumerateHidDevices(ProcessorVendorId, ProcessorProductId))
+        if (device.releaseNumber == ProcessorReleaseNumber)
+            processors.append(device);
+    return processors;
+}
+
 QStringList ProcessorPaths()
 {
     QStringList paths;
-    for (const HidDeviceInfo& device : EnumerateHidDevices(ProcessorVendorId, ProcessorProductId))
-        if (device.releaseNumber == ProcessorReleaseNumber)
-            paths.append(device.path);
+    for (const HidDeviceInfo& device : ProcessorDevices())
+        paths.append(device.path);
     return paths;
 }
 
@@ -192,12 +194,12 @@ bool CloseUsbDevice()
     return true;
 }
 
-bool OpenUpgradeDevice()
+bool OpenUpgradeDevice(const QString& path, const UsbPort& port)
 {
-    const QString chosen = UpgradeChosenPath();
-    if (chosen.isEmpty() || !OpenUsbPath(chosen))
+    UpgradeTarget = {};
+    if (path.isEmpty() || !IsSameProcessor(port, UsbPortOf(path)) || !OpenUsbPath(path))
         return false;
-    UpgradeTarget = {chosen, UsbPortOf(chosen)};
+    UpgradeTarget = {path, port};
     return true;
 }
 
@@ -208,10 +210,9 @@ bool ReOpenUsbDevice()
     ClearUsbPath();
     if (CloseHandles())
         ClearReports();
-    const QString chosen = UpgradeChosenPath();
+    const QString chosen = UpgradeTarget.path;
     UsbDevicePath = chosen;
-    const UsbPort remembered = UpgradeTarget.path == chosen ? UpgradeTarget.port : UsbPort{};
-    if (!chosen.isEmpty() && IsSameProcessor(remembered, UsbPortOf(chosen)) && OpenUsbDevice())
+    if (!chosen.isEmpty() && IsSameProcessor(UpgradeTarget.port, UsbPortOf(chosen)) && OpenUsbDevice())
         return true;
     UsbDevicePath = UpgradeTargetMoved(chosen);
     if (!UsbDevicePath.isEmpty() && OpenUsbDevice())

@@ -4,6 +4,7 @@
 // communication thread uses the open device through UsbHandle().
 
 #include "link/HidDevice.h"
+#include "link/UsbPort.h"
 
 #include <QObject>
 
@@ -29,6 +30,7 @@ void RegisterUsbNotify();
 DeviceWatcher* UsbNotifier();
 
 // Every processor on the bus, the one this tool holds as well; nothing is closed.
+QList<HidDeviceInfo> ProcessorDevices();
 QStringList ProcessorPaths();
 bool FindUsbDevices();
 bool FindUsbDevice();
@@ -36,9 +38,9 @@ bool OpenUsbDevice();
 bool FindOpenUsbDevice();
 bool OpenUsbPath(const QString& path);
 bool CloseUsbDevice();
-// The processor chosen for an upgrade (UpgradePathList at UpgradeDeviceIndex),
-// when it is free; its USB port is remembered for the reopen.
-bool OpenUpgradeDevice();
+// The processor picked for an upgrade, at its path, when it is free and on
+// the port remembered at the pick; that port serves the reopens.
+bool OpenUpgradeDevice(const QString& path, const UsbPort& port);
 // After the upgrade's start step: the chosen processor again, under its path
 // or, for a hidraw node that came back under another name, on its USB port;
 // never another processor.

@@ -257,6 +257,11 @@ void Ormix::on_btnMenu_Min_clicked()
 // the window closes once its fade has run and the link has sent them.
 void Ormix::on_btnMenu_Close_clicked()
 {
+    // The tool's end would cut the transfer: the processor would never get its last steps.
+    if (upgradeFlow_->IsUnderWay()) {
+        upgradeFlow_->RefuseClose();
+        return;
+    }
     if (std::exchange(closeRequested_, true))
         return;
     if (QWidget* focused = QApplication::focusWidget())

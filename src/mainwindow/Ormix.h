@@ -5,6 +5,7 @@
 
 #include "controls/MainWindowOps.h"
 #include "controls/WindowDrag.h"
+#include "dialogs/UpgradeFlow.h"
 #include "link/UsbAccess.h"
 #include "mainwindow/FocusList.h"
 #include "model/ImageGlobals.h"
@@ -118,7 +119,6 @@ public:
     void SetFileMenuLink(DataCommunication* link);
     // The options menu: its signals to the window's upgrade flow and its texts.
     void ConnectOptionsMenu();
-    void ShowUpgradeProcess();
     // The options menu's delay, listening-position and settings windows.
     void ConnectWindowMenus();
     void OpenDelayWindow();
@@ -126,6 +126,7 @@ public:
     void OpenSettingsWindow();
     DataCommunication* CurrentLink() const;
     LoadDisplayDlg* Overlay() const;
+    UpgradeFlow* Upgrade() const { return upgradeFlow_.get(); }
     UpgradeProcessDlg* UpgradeWindow() const;
 
     bool KeyStepFocused(QObject* watched, QKeyEvent* event);
@@ -217,11 +218,12 @@ private:
     // The lost-link box, unless one shows already (it stands for this loss too).
     QMsgBox* ShowLinkLost();
     void PassOverLinkedProcessor();
-    void CloseUpgradeWindow();
-    // At once, or once the box that tells why has been closed.
-    void CloseUpgradeWindowAfter(QMsgBox* box);
     void OnOverlayHidden();
-    void OnUpgradeWindowClosed(bool cancelled);
+    // The upgrade takes the processor: the link goes without a message, and
+    // without waiting in this thread for its transaction in flight.
+    void ReleaseLinkForUpgrade();
+    // An upgrade that never started gives the link back.
+    void RelinkAfterUpgrade(const QString& path);
     void ConnectLinkSignals(DataCommunication* link);
     // Stops and ends the link thread as the window goes.
     void StopLinkForClose();
@@ -231,7 +233,6 @@ private:
     std::unique_ptr<Ui::Ormix> ui;
     QPointer<DataCommunication> LinkThread;
     std::unique_ptr<LoadDisplayDlg> LoadOverlay;
-    QPointer<UpgradeProcessDlg> UpgradeProcess;
     QPointer<DelayDlg> delayWindow_;
     QPointer<ListeningWindow> listeningWindow_;
     QPointer<SettingsWindow> settingsWindow_;
@@ -244,11 +245,9 @@ private:
     QPointer<QMsgBox> linkLostBox_;
     // A file download's overlay is showing: every panel is refreshed when it goes.
     bool refreshAfterOverlay_ = false;
-    // The upgrade dialog dropped a running link: a cancelled upgrade brings it back.
-    bool relinkOnUpgradeCancel_ = false;
-    // From the progress window's opening to the upgrade link's start: a link
-    // an arrival started meanwhile would take the chosen processor or its device.
-    bool upgradeStarting_ = false;
+    // The processor came back from its restart after the upgrade's final
+    // step before the window heard the end: it is connected then.
+    bool arrivedAtUpgradeEnd_ = false;
     // The program is ending: nothing is started any more.
     bool closing_ = false;
     // The close button or the window manager asked to close: the fade runs.
@@ -266,4 +265,6 @@ private:
     QPixmap background_;
     // Decoded while the window is built; taken at the first paint.
     std::unique_ptr<PictureInAdvance> backgroundInAdvance_;
+    // Last: its windows go before the rest of the window.
+    std::unique_ptr<UpgradeFlow> upgradeFlow_ = std::make_unique<UpgradeFlow>();
 };

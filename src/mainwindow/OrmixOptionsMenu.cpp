@@ -11,10 +11,10 @@
 void Ormix::ConnectOptionsMenu()
 {
     OptionsMenuBtn* menu = ui->QB_Option_Menu;
-    connect(menu, &OptionsMenuBtn::showUpgradeProcess, this, &Ormix::ShowUpgradeProcess);
-    connect(menu, &OptionsMenuBtn::unlinkUsb, this, [this](bool showMessage) {
-        relinkOnUpgradeCancel_ = UsbLinked;
-        SLOT_USB_UnLink(showMessage);
-    });
+    UpgradeFlow* flow = upgradeFlow_.get();
+    connect(menu, &OptionsMenuBtn::openUpgradeDlg, flow, &UpgradeFlow::OpenDialog);
+    connect(flow, &UpgradeFlow::releaseLink, this, &Ormix::ReleaseLinkForUpgrade);
+    connect(flow, &UpgradeFlow::startUpgrade, this, &Ormix::OpenUpdateHex_Usb_Connect);
+    connect(flow, &UpgradeFlow::relink, this, &Ormix::RelinkAfterUpgrade);
     connect(SetLanguage::instance(), &SetLanguage::LanguageChaned, menu, &OptionsMenuBtn::ChangeLanguage);
 }

@@ -24,6 +24,7 @@
 #include <QCoreApplication>
 #include <QPropertyAnimation>
 
+#include <memory>
 #include <utility>
 
 namespace {
@@ -35,7 +36,6 @@ constexpr Byte SourceDigital = 0;
 constexpr int ComboHighLevel = 0;
 constexpr int ComboLowLevel = 1;
 constexpr int ComboBluetooth = 2;
-constexpr int UpgradeLinkDelayMs = 1000;
 constexpr unsigned long CloseWaitSliceMs = 50;
 
 constexpr int LampInputSource = LampIndex::InputSource;
@@ -79,7 +79,7 @@ LoadDisplayDlg* Ormix::Overlay() const
 
 UpgradeProcessDlg* Ormix::UpgradeWindow() const
 {
-    return UpgradeProcess.data();
+    return upgradeFlow_->ProgressWindow();
 }
 
 void Ormix::ConnectUsbDevice(bool silent)
@@ -101,7 +101,7 @@ void Ormix::ConnectUsbDevice(bool silent)
 void Ormix::TryConnect()
 {
     connectRetry_.stop();
-    if (UsbLinked || UpgradeRunning || upgradeStarting_)
+    if (UsbLinked || upgradeFlow_->IsUnderWay())
         return;
     if (FindOpenUsbDevice())
         StartUsbLink();
@@ -222,38 +222,37 @@ void Ormix::StopUsbLink()
 // next loss too.
 void Ormix::SLOT_USB_UnLink(bool mShowDlg)
 {
-    QMsgBox* told = nullptr;
-    if (UsbLinked) {
-        SetLinkedState(false);
-        const bool saveAllCut = ui->QB_File_Menu->DropWaitingSaveAll();
-        SetFileMenuLink(nullptr);
-        StopUsbLink();
-        const bool upgradeFailed = UpgradeMode;
-        if (upgradeFailed) {
-            UpgradeMode = 0;
-            UpgradeRunning = 0;
-        }
-        CloseUsbDevice();
-        ui->QLabel_CurEffName->clear();
-        LoadOverlay->hide();
-        // The job the overlay showed ended with the link.
-        BusyFlag = false;
-        update();
-        if (upgradeFailed)
-            told = OpenMsgBox(tr("固件更新失败"), MsgBoxIconUpgradeFailed, MsgBoxYes, 0);
-        else if (saveAllCut)
-            told = linkLostBox_ = OpenMsgBox(tr("USB连接已断开，整机场景文件未写入！"), MsgBoxIconUsbLost, MsgBoxYes,
-                                             LinkLostMsgMs);
-        else if (mShowDlg)
-            told = ShowLinkLost();
-    }
-    if (mShowDlg)
-        CloseUpgradeWindowAfter(told);
+    if (!UsbLinked)
+        return;
+    SetLinkedState(false);
+    const bool saveAllCut = ui->QB_File_Menu->DropWaitingSaveAll();
+    SetFileMenuLink(nullptr);
+    StopUsbLink();
+    const bool upgradeFailed = UpgradeMode;
+    UpgradeMode = 0;
+    CloseUsbDevice();
+    ui->QLabel_CurEffName->clear();
+    LoadOverlay->hide();
+    // The job the overlay showed ended with the link.
+    BusyFlag = false;
+    update();
+    if (upgradeFailed)
+        upgradeFlow_->Finished(false);
+    else if (saveAllCut)
+        linkLostBox_ = OpenMsgBox(tr("USB连接已断开，整机场景文件未写入！"), MsgBoxIconUsbLost, MsgBoxYes, LinkLostMsgMs);
+    else if (mShowDlg)
+        ShowLinkLost();
 }
 
+// The processor restarts into its new firmware after the final step; it may
+// be back before the window has heard the transfer's end.
 void Ormix::SLOT_DeviceArrived(const QString&)
 {
-    if (!UsbLinked && !UpgradeRunning && !upgradeStarting_)
+    if (upgradeFlow_->IsUnderWay()) {
+        arrivedAtUpgradeEnd_ = arrivedAtUpgradeEnd_ || (UpgradeMode && UpgradeStep == UpgradeStepId::FinalEnd);
+        return;
+    }
+    if (!UsbLinked)
         ConnectUsbDevice(false);
 }
 
@@ -263,11 +262,16 @@ void Ormix::SLOT_DeviceRemoved(const QString& path)
 {
     if (path != UsbDevicePath || !UsbOpened || !UsbLinked || IsOpenedDevice(path))
         return;
-    // During the start step the processor restarts into its loader and comes
-    // back; the link's restart pause reopens it. Marking the device closed
-    // here would stall the link if the notice came before the step's reply.
+    // After the start step the processor restarts into its loader and comes
+    // back; the link's restart pause reopens it. After the final step it
+    // restarts into its new firmware; the link has its reply or fails its
+    // read. Marking the device closed here would stall the link if the
+    // notice came before the step's reply.
     const int step = UpgradeStep;
-    if (UpgradeMode && (step == UpgradeStepId::Start || step == UpgradeStepId::ConnectBurst))
+    if (UpgradeMode && step == UpgradeStepId::Start)
+        UpgradeDeviceLeft = true;
+    if (UpgradeMode
+        && (step == UpgradeStepId::Start || step == UpgradeStepId::FinalEnd || step == UpgradeStepId::ConnectBurst))
         return;
     // Before the unlink and its box: a connect during the box sets a path of
     // its own. The unlink also ends the upgrade mode.
@@ -275,42 +279,42 @@ void Ormix::SLOT_DeviceRemoved(const QString& path)
     SLOT_USB_UnLink(true);
 }
 
-// The progress window blocks the other windows without an event loop of its
-// own, and goes when it closes. Closed before the upgrade link has started,
-// it cancels the upgrade. One upgrade at a time: a second request while one
-// is starting or running is ignored.
-void Ormix::ShowUpgradeProcess()
+void Ormix::ReleaseLinkForUpgrade()
 {
-    if (UpgradeProcess || upgradeStarting_ || UpgradeRunning)
-        return;
-    auto* progress = new UpgradeProcessDlg;
-    auto* upgradeStart = new QTimer(progress);
-    upgradeStart->setSingleShot(true);
-    connect(upgradeStart, &QTimer::timeout, this, &Ormix::OpenUpdateHex_Usb_Connect);
-    UpgradeProcess = progress;
-    connect(progress, &UpgradeProcessDlg::closeUSB, this, &Ormix::SLOT_USB_UnLink);
-    connect(progress, &QDialog::finished, this, [this, progress, upgradeStart] {
-        const bool cancelled = upgradeStart->isActive();
-        upgradeStart->stop();
-        upgradeStarting_ = false;
-        progress->deleteLater();
-        if (UpgradeProcess == progress)
-            UpgradeProcess = nullptr;
-        OnUpgradeWindowClosed(cancelled);
-    });
-    progress->setWindowModality(Qt::ApplicationModal);
-    progress->show();
-    upgradeStarting_ = true;
     connectRetry_.stop();
-    upgradeStart->start(UpgradeLinkDelayMs);
+    const QString earlier = UsbLinked ? UsbDevicePath : QString();
+    const QPointer<DataCommunication> link = LinkThread;
+    if (UsbLinked) {
+        SetLinkedState(false);
+        SetFileMenuLink(nullptr);
+        if (link)
+            link->RequestStop();
+        UsbLinked = false;
+        ui->QLabel_CurEffName->clear();
+        LoadOverlay->hide();
+        BusyFlag = false;
+        update();
+    }
+    // The device goes once no transaction uses it any more.
+    auto done = std::make_shared<bool>(false);
+    auto released = [this, earlier, done] {
+        if (std::exchange(*done, true))
+            return;
+        CloseUsbDevice();
+        upgradeFlow_->LinkReleased(earlier);
+    };
+    if (link)
+        connect(link, &QThread::finished, this, released);
+    if (!link || !link->isRunning())
+        released();
 }
 
-// A link the upgrade dialog dropped for a cancelled upgrade comes back.
-void Ormix::OnUpgradeWindowClosed(bool cancelled)
+void Ormix::RelinkAfterUpgrade(const QString& path)
 {
-    if (cancelled && relinkOnUpgradeCancel_ && !closing_)
-        ConnectUsbDevice(false);
-    relinkOnUpgradeCancel_ = false;
+    if (closing_)
+        return;
+    UsbDevicePath = path;
+    ConnectUsbDevice(false);
 }
 
 // The link's reopen after the upgrade's start step is a blocking call into
@@ -327,41 +331,17 @@ void Ormix::StopLinkForClose()
     delete link;
 }
 
-void Ormix::CloseUpgradeWindow()
-{
-    if (UpgradeProcess)
-        UpgradeProcess->close();
-}
-
-// The progress window stays under the box that tells how the upgrade ended.
-void Ormix::CloseUpgradeWindowAfter(QMsgBox* box)
-{
-    if (box)
-        connect(box, &QDialog::finished, this, &Ormix::CloseUpgradeWindow);
-    else
-        CloseUpgradeWindow();
-}
-
+// The flow asks for this once the earlier link has ended.
 void Ormix::OpenUpdateHex_Usb_Connect()
 {
-    upgradeStarting_ = false;
-    // One link owns the device at a time: the upgrade's opens it only once
-    // any earlier link has ended.
-    if (DataCommunication* earlier = LinkThread.data()) {
-        if (UsbLinked)
-            SLOT_USB_UnLink(false);
-        earlier->wait();
-    }
-    if (!OpenUpgradeDevice()) {
-        // Nothing would ever close the progress window otherwise.
-        UpgradeRunning = 0;
-        CloseUpgradeWindow();
-        OpenMsgBox(tr("固件更新失败"), MsgBoxIconUpgradeFailed, MsgBoxYes, 0);
+    const UpgradePick& pick = upgradeFlow_->Pick();
+    if (!OpenUpgradeDevice(pick.path, pick.port)) {
+        upgradeFlow_->Finished(false);
         return;
     }
     UpgradeMode = 1;
-    UpgradeRunning = 1;
     UsbLinked = true;
+    arrivedAtUpgradeEnd_ = false;
 
     // The dropped link's last change-detector findings may have been queued
     // after its stop; they are no upgrade steps.
@@ -375,6 +355,7 @@ void Ormix::OpenUpdateHex_Usb_Connect()
             Qt::BlockingQueuedConnection);
     connect(link, &DataCommunication::closeUpDateHex, this, &Ormix::SLOT_Close_UpdateHex_Func);
     link->start();
+    upgradeFlow_->Started();
 }
 
 void Ormix::SLOT_UpData_ReOpenUSB()
@@ -386,21 +367,22 @@ void Ormix::SLOT_UpData_ReOpenUSB()
 void Ormix::SLOT_Close_UpdateHex_Func()
 {
     UpgradeMode = 0;
-    UpgradeRunning = 0;
     SLOT_USB_UnLink(false);
-    CloseUpgradeWindowAfter(OpenMsgBox(tr("固件更新完成！"), MsgBoxIconUpgradeDone, MsgBoxYes, 0));
+    upgradeFlow_->Finished(true);
+    if (std::exchange(arrivedAtUpgradeEnd_, false))
+        ConnectUsbDevice(false);
 }
 
 void Ormix::SLOT_SetHexPersent(int mPos)
 {
-    if (UpgradeProcess)
-        UpgradeProcess->SetHexPersent(mPos);
+    if (UpgradeProcessDlg* progress = UpgradeWindow())
+        progress->SetHexPersent(mPos);
 }
 
 void Ormix::SLOT_SetHexProcess(QString str)
 {
-    if (UpgradeProcess)
-        UpgradeProcess->SetHexProcess(str);
+    if (UpgradeProcessDlg* progress = UpgradeWindow())
+        progress->SetHexProcess(str);
 }
 
 void Ormix::SetBusyFlag()

@@ -20,7 +20,6 @@ QString ThemeButtonPath;
 QVector<QStringList> SkinList;
 QString UsbDevicePath;
 QStringList UsbPathList;
-QStringList UpgradePathList;
 QString EffNameText;
 QString UsbGroup;
 QString UsbNameKey;
@@ -74,7 +73,6 @@ void InitGlobalConfig()
 
     UsbDevicePath.clear();
     UsbPathList.clear();
-    UpgradePathList.clear();
     EffNameText = QStringLiteral("Custom");
 
     UsbGroup = QStringLiteral("USB");

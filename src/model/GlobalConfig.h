@@ -29,7 +29,6 @@ extern QVector<QStringList> SkinList;   // rows: id, folder, display name, thumb
 
 extern QString UsbDevicePath;
 extern QStringList UsbPathList;
-extern QStringList UpgradePathList;
 
 extern QString EffNameText;
 

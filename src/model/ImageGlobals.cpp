@@ -35,8 +35,6 @@ std::array<Byte, OutChannelMax> CurveShowFlags{};
 std::atomic<bool> UsbLinked{false};
 std::atomic<bool> UsbOpened{false};
 std::atomic<int> UpgradeMode{0};
-Byte UpgradeRunning = 0;
-int UpgradeDeviceIndex = 0;
 std::atomic<bool> BusyFlag{false};
 Byte KeySwallowFlag = 1;
 int CurMCUPresetID = 0;

@@ -44,8 +44,6 @@ extern std::array<Byte, OutChannelMax> CurveShowFlags;
 extern std::atomic<bool> UsbLinked;
 extern std::atomic<bool> UsbOpened;
 extern std::atomic<int> UpgradeMode;
-extern Byte UpgradeRunning;
-extern int UpgradeDeviceIndex;
 extern std::atomic<bool> BusyFlag;
 // While set, Return, Enter and Escape presses that no entry box uses are
 // swallowed in every window, so no dialog closes on them. Set at start.

@@ -6,14 +6,6 @@ namespace FirmwareImage {
 namespace {
 constexpr char WideSetFirstByte = 'W';
 
-// The replies of a large image's DSP part and the reply counts the transfer
-// adds for its fixed steps.
-constexpr int ReplyBlockBytes = 48;
-constexpr int DspPartReplies = 5957;
-constexpr int LargeWithoutDspOffset = 5;
-constexpr int FixedRepliesWithPan = 9;
-constexpr int FixedRepliesWithoutPan = 6;
-
 const MarkerSet WideMarkers{QByteArrayLiteral("WDSP"), QByteArrayLiteral("WMCU"), QByteArrayLiteral("WPAN")};
 const MarkerSet PlainMarkers{QByteArrayLiteral("DDSP"), QByteArrayLiteral("DMCU"), QByteArrayLiteral("DPAN")};
 
@@ -28,10 +20,11 @@ QByteArray Range(const QByteArray& file, int from, int to)
     return to > from ? file.mid(from, to - from) : QByteArray();
 }
 
-// A part that holds bytes must hold at least its header.
-bool HeaderFits(bool taken, const QByteArray& part)
+// A part that holds bytes must hold at least its header, and no more than
+// the processor can take.
+bool PartFits(bool taken, const QByteArray& part)
 {
-    return !taken || part.isEmpty() || part.size() >= UpgradeHeaderPayload;
+    return !taken || part.isEmpty() || (part.size() >= UpgradeHeaderPayload && part.size() <= MaxProgramPartBytes);
 }
 }
 
@@ -73,17 +66,6 @@ int FindPanMarker(const QByteArray& file)
     return PanMarkerAfter(file, HasDspPart(file));
 }
 
-int PacketTotalOf(int fileSize, bool dspTaken, bool panTaken)
-{
-    const unsigned size = unsigned(fileSize);
-    const int fixed = panTaken ? FixedRepliesWithPan : FixedRepliesWithoutPan;
-    if (fileSize >= LargeFileSize && dspTaken)
-        return int((size - unsigned(LargeFileSize)) / ReplyBlockBytes) + DspPartReplies + fixed;
-    if (fileSize >= LargeFileSize)
-        return int((size - LargeWithoutDspOffset) / ReplyBlockBytes) + fixed;
-    return int(size / ReplyBlockBytes) + fixed;
-}
-
 bool Split(const QByteArray& file, Parts* parts)
 {
     *parts = Parts();
@@ -109,9 +91,9 @@ bool Split(const QByteArray& file, Parts* parts)
             parts->mcuStartShared = true;
     }
     const bool somethingToSend = !parts->dsp.isEmpty() || !parts->mcu.isEmpty() || !parts->pan.isEmpty();
-    if (!somethingToSend || !HeaderFits(parts->mcuTaken, parts->mcu) || !HeaderFits(parts->panTaken, parts->pan))
+    if (!somethingToSend || !PartFits(parts->mcuTaken, parts->mcu) || !PartFits(parts->panTaken, parts->pan))
         return false;
-    parts->packetTotal = PacketTotalOf(file.size(), parts->dspTaken, parts->panTaken);
+    parts->packetTotal = UpgradeStepCount(parts->dsp, parts->mcu, parts->pan, parts->mcuStartShared);
     return true;
 }
 }

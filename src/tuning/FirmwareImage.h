@@ -17,6 +17,12 @@ constexpr int SmallMcuPartStart = 4;
 constexpr int MarkerSize = 4;
 // A file must hold more than this many bytes.
 constexpr int MinimumFileBytes = 9;
+// The most an MCU or PAN part may hold: the largest program store of the
+// processor's units. A larger part would run for hours and could never fit.
+constexpr int MaxProgramPartBytes = 1024 * 1024;
+// No file of more bytes can hold parts the processor takes: it is refused
+// before it is read.
+constexpr int MaxFileBytes = LargeMcuPartStart + 2 * (MaxProgramPartBytes + MarkerSize);
 
 // The marker set of a file: "W..." when its first byte is 'W', else "D...".
 struct MarkerSet {
@@ -47,15 +53,13 @@ struct Parts {
     std::uint8_t panChecksum = 0;
     // The MCU sequence can skip its start step: another part's start precedes it.
     bool mcuStartShared = false;
+    // The steps the transfer sends for these parts, one reply each.
     int packetTotal = 0;
 };
 
-// The replies an image of that size and those parts expects.
-int PacketTotalOf(int fileSize, bool dspTaken, bool panTaken);
-
-// False when the file yields nothing to send, or a part too short for the
-// 4-byte header its transfer begins with; a file of MinimumFileBytes or
-// fewer is the caller's to refuse.
+// False when the file yields nothing to send, a part too short for the
+// 4-byte header its transfer begins with, or a part larger than the
+// processor holds; a file of MinimumFileBytes or fewer is the caller's to refuse.
 bool Split(const QByteArray& file, Parts* parts);
 
 // The upgrade's state made ready for the file: reset, then its parts, their

@@ -1,5 +1,6 @@
-// The upgrade dialog alone: choosing the image file, and what the update
-// button does with no processor, one, or several on the bus.
+// The upgrade dialog: choosing the image file, and what the update button
+// does with no processor, one, or several on the bus, whose choices follow
+// the bus.
 
 #include <QLineEdit>
 #include <QMenu>
@@ -13,6 +14,9 @@
 #include "controls/FileDialogs.h"
 #include "controls/ShowMsgBox.h"
 #include "dialogs/UpgradeDlg.h"
+#include "dialogs/UpgradeFlow.h"
+#include "dialogs/UpgradeProcessDlg.h"
+#include "link/UsbAccess.h"
 #include "link/UpgradeState.h"
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
@@ -52,8 +56,16 @@ class TestUpgradeDialog : public QObject {
         return dialog.findChild<QPushButton*>(QString::fromLatin1(name));
     }
     static QLineEdit* PathBox(UpgradeDlg& dialog) { return dialog.findChild<QLineEdit*>(QStringLiteral("m_EHexFile")); }
+    static QStringList EntryTexts(QMenu* menu)
+    {
+        QStringList texts;
+        for (QAction* action : menu->actions())
+            texts << action->text();
+        return texts;
+    }
 
 private slots:
+    void initTestCase() { qRegisterMetaType<UpgradePick>(); }
     void init()
     {
         shown_.clear();
@@ -63,8 +75,6 @@ private slots:
         });
         HexFileName.clear();
         HexFileDir = dir_.path();
-        UpgradePathList.clear();
-        UpgradeDeviceIndex = -1;
     }
     void cleanup()
     {
@@ -134,35 +144,43 @@ private slots:
         QFETCH(QString, message);
         UpgradeDlg dialog;
         PathBox(dialog)->setText(path == QLatin1String("image") ? WriteImage() : path);
-        QSignalSpy unlink(&dialog, &UpgradeDlg::unlinkUsb);
-        QSignalSpy open(&dialog, &UpgradeDlg::openProcess);
+        QSignalSpy picked(&dialog, &UpgradeDlg::picked);
         Button(dialog, "QButton_Upgrade")->click();
         QCOMPARE(shown_, QStringList{message});
-        QCOMPARE(unlink.count(), 0);
-        QCOMPARE(open.count(), 0);
+        QCOMPARE(picked.count(), 0);
     }
 
+    // The one processor is picked at once, and the flow takes the pick: the
+    // link is let go and the progress window opens; a further press asks for
+    // nothing more.
     void oneProcessorStartsAtOnce()
     {
         SimBusDevice device(Named("only"));
         QVERIFY(device.Plug());
-        UpgradeDlg dialog;
-        PathBox(dialog)->setText(WriteImage());
-        QStringList order;
-        connect(&dialog, &UpgradeDlg::unlinkUsb, this, [&](bool show) { order << QStringLiteral("unlink %1").arg(show); });
-        connect(&dialog, &UpgradeDlg::openProcess, this, [&] { order << QStringLiteral("open"); });
-        Button(dialog, "QButton_Upgrade")->click();
-        QCOMPARE(order, (QStringList{QStringLiteral("unlink 0"), QStringLiteral("open")}));
-        QCOMPARE(UpgradePathList, QStringList{device.DevicePath()});
-        QCOMPARE(UpgradeDeviceIndex, 0);
-        QCOMPARE(PacketTotal, 100 / 48 + 6);
+        HexFileName = WriteImage();
+        UpgradeFlow flow;
+        QSignalSpy release(&flow, &UpgradeFlow::releaseLink);
+        flow.OpenDialog();
+        QCOMPARE(flow.CurrentState(), UpgradeFlow::State::Choosing);
+        QVERIFY(flow.Dialog() && flow.Dialog()->isVisible());
 
-        // Handed over: a further press asks for nothing more.
-        Button(dialog, "QButton_Upgrade")->click();
-        QCOMPARE(order, (QStringList{QStringLiteral("unlink 0"), QStringLiteral("open")}));
+        Button(*flow.Dialog(), "QButton_Upgrade")->click();
+        QCOMPARE(release.count(), 1);
+        QCOMPARE(flow.CurrentState(), UpgradeFlow::State::Starting);
+        QCOMPARE(flow.Pick().path, device.DevicePath());
+        QCOMPARE(int(flow.Pick().release), 0x0200);
+        QVERIFY(flow.ProgressWindow() && flow.ProgressWindow()->isVisible());
+        QCOMPARE(PacketTotal, 5);
+
+        Button(*flow.Dialog(), "QButton_Upgrade")->click();
+        QCOMPARE(release.count(), 1);
+        QCOMPARE(shown_, QStringList());
+        // The dialog goes by itself once the upgrade is on its way.
+        QTRY_VERIFY_WITH_TIMEOUT(!flow.Dialog(), 10000);
     }
 
-    // The first click only attaches the choice; the choice starts the upgrade.
+    // The first click only attaches the choice; each entry names its
+    // processor, and the pick holds the processor the entry named.
     void severalProcessorsAreChosenFrom()
     {
         SimBusDevice first(Named("first"));
@@ -170,26 +188,47 @@ private slots:
         QVERIFY(first.Plug() && second.Plug());
         UpgradeDlg dialog;
         PathBox(dialog)->setText(WriteImage());
-        QSignalSpy open(&dialog, &UpgradeDlg::openProcess);
+        QSignalSpy picked(&dialog, &UpgradeDlg::picked);
         QPushButton* update = Button(dialog, "QButton_Upgrade");
         update->click();
-        QCOMPARE(open.count(), 0);
+        QCOMPARE(picked.count(), 0);
         QVERIFY(shown_.isEmpty());
         QMenu* choice = update->menu();
         QVERIFY(choice);
-        QStringList names;
-        for (QAction* action : choice->actions())
-            names << action->text();
-        QCOMPARE(names, (QStringList{QStringLiteral("USB1"), QStringLiteral("USB2")}));
-        QCOMPARE(UpgradePathList.size(), 2);
+        QCOMPARE(EntryTexts(choice), (QStringList{QStringLiteral("USB1  %1  V2.00").arg(first.DevicePath()),
+                                                  QStringLiteral("USB2  %1  V2.00").arg(second.DevicePath())}));
 
         choice->actions().at(1)->trigger();
-        QCOMPARE(open.count(), 1);
-        QCOMPARE(UpgradeDeviceIndex, 1);
+        QCOMPARE(picked.count(), 1);
+        const UpgradePick pick = picked.first().first().value<UpgradePick>();
+        QCOMPARE(pick.path, second.DevicePath());
+        QVERIFY(!pick.left);
+    }
 
-        choice->actions().at(0)->trigger();
-        QCOMPARE(open.count(), 1);
-        QCOMPARE(UpgradeDeviceIndex, 1);
+    // While the dialog is open its choices follow every arrival and removal:
+    // a processor that left is no entry, one that came is.
+    void theChoicesFollowTheBus()
+    {
+        RegisterUsbNotify();
+        SimBusDevice first(Named("first"));
+        SimBusDevice second(Named("second"));
+        SimBusDevice third(Named("third"));
+        QVERIFY(first.Plug() && second.Plug());
+        UpgradeDlg dialog;
+        PathBox(dialog)->setText(WriteImage());
+        QPushButton* update = Button(dialog, "QButton_Upgrade");
+        update->click();
+        QMenu* choice = update->menu();
+        QVERIFY(choice);
+        QCOMPARE(choice->actions().size(), 2);
+
+        second.Unplug();
+        QTRY_COMPARE_WITH_TIMEOUT(EntryTexts(choice), QStringList{QStringLiteral("USB1  %1  V2.00").arg(first.DevicePath())},
+                                  10000);
+        QVERIFY(third.Plug());
+        QTRY_COMPARE_WITH_TIMEOUT(choice->actions().size(), 2, 10000);
+        QVERIFY(EntryTexts(choice).join(QLatin1Char(' ')).contains(third.DevicePath()));
+        QVERIFY(!EntryTexts(choice).join(QLatin1Char(' ')).contains(second.DevicePath()));
     }
 };
 

@@ -1,6 +1,7 @@
 // The upgrade progress window: the share of the expected replies as text, a
-// busy bar until the third reply, its own close at the last reply, and a close
-// button that refuses while the upgrade runs.
+// busy bar until the third reply, no close of its own at the last count (the
+// transfer's end closes it), and a close button that closes it while no
+// upgrade runs (the refusal while one runs is the flow's test).
 
 #include <QLabel>
 #include <QProgressBar>
@@ -9,7 +10,6 @@
 #include "controls/ShowMsgBox.h"
 #include "dialogs/UpgradeProcessDlg.h"
 #include "link/UpgradeState.h"
-#include "model/ImageGlobals.h"
 #include "support/TestMain.h"
 
 namespace {
@@ -39,7 +39,6 @@ private slots:
     {
         SetMsgBoxAnswerer({});
         PacketTotal = 0;
-        UpgradeRunning = 0;
     }
 
     void percentText_data()
@@ -85,50 +84,31 @@ private slots:
         QCOMPARE(bar->value(), 3);
     }
 
-    void lastCountCloses()
+    // The count can reach the total before the last step is answered (a
+    // start step the processor restarted before answering is not counted).
+    void lastCountLeavesTheWindowOpen()
     {
         PacketTotal = 8;
         UpgradeProcessDlg window;
         window.show();
-        for (int count = 1; count < PacketTotal; ++count)
+        for (int count = 1; count <= PacketTotal; ++count)
             window.SetHexPersent(count);
         QVERIFY(window.isVisible());
-        window.SetHexPersent(PacketTotal);
-        QVERIFY(!window.isVisible());
+        QCOMPARE(ShownText(window), QStringLiteral("固件升级中，当前进度：100.00%"));
     }
 
-    void closeButton_data()
+    void closeButtonWithoutUpgrade()
     {
-        QTest::addColumn<int>("running");
-        QTest::addColumn<bool>("staysOpen");
-        QTest::newRow("upgrade running") << 1 << true;
-        QTest::newRow("no upgrade") << 0 << false;
-    }
-
-    void closeButton()
-    {
-        QFETCH(int, running);
-        QFETCH(bool, staysOpen);
         QVector<ShownMessage> shown;
         SetMsgBoxAnswerer([&shown](const QString& text, int iconKind, int buttonLayout, int autoCloseMs) {
             shown.append({text, iconKind, buttonLayout, autoCloseMs});
             return 1;
         });
-        UpgradeRunning = Byte(running);
         UpgradeProcessDlg window;
         window.show();
         window.findChild<QPushButton*>(QStringLiteral("QB_CloseDlg"))->click();
-
-        QCOMPARE(window.isVisible(), staysOpen);
-        if (!staysOpen) {
-            QVERIFY(shown.isEmpty());
-            return;
-        }
-        QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown[0].text, QStringLiteral("固件更新中，禁止关闭进度窗口···"));
-        QCOMPARE(shown[0].iconKind, 1);
-        QCOMPARE(shown[0].buttonLayout, 0);
-        QCOMPARE(shown[0].autoCloseMs, 2000);
+        QVERIFY(!window.isVisible());
+        QVERIFY(shown.isEmpty());
     }
 };
 

@@ -8,6 +8,7 @@
 
 #include "link/LinkTimeLimits.h"
 #include "link/UpgradeState.h"
+#include "link/UsbAccess.h"
 #include "model/GlobalConfig.h"
 
 #include <QSignalSpy>
@@ -30,6 +31,12 @@ struct Image {
     QByteArray dsp, mcu, pan;
 };
 
+// Another part's start step serves the MCU part as well.
+bool McuStartShared(const Image& image)
+{
+    return !image.dsp.isEmpty() || (!image.pan.isEmpty() && !image.mcu.isEmpty());
+}
+
 // As the upgrade dialog leaves the parts and the step state of an image.
 void LoadImage(const Image& image)
 {
@@ -41,8 +48,7 @@ void LoadImage(const Image& image)
         MCUChecksum = UpgradePartChecksum(image.mcu);
     if (!image.pan.isEmpty())
         PANChecksum = UpgradePartChecksum(image.pan);
-    // Another part's start step serves the MCU part as well.
-    if (!image.dsp.isEmpty() || (!image.pan.isEmpty() && !image.mcu.isEmpty()))
+    if (McuStartShared(image))
         MCUState = 1;
     PacketTotal = ShortPacketTotal;
 }
@@ -59,10 +65,8 @@ bool IsPaddedWith(const QByteArray& received, const QByteArray& part, char paddi
 class UpgradeRun : public QObject {
 public:
     explicit UpgradeRun(SimBusDevice& device)
+        : path_(device.DevicePath())
     {
-        UpgradePathList = QStringList{device.DevicePath()};
-        UpgradeDeviceIndex = 0;
-        UsbDevicePath = device.DevicePath();
     }
     ~UpgradeRun() override
     {
@@ -75,15 +79,13 @@ public:
         }
         CloseUsbDevice();
         UpgradeMode = 0;
-        UpgradeRunning = 0;
     }
 
     bool Start()
     {
-        if (!OpenUsbDevice())
+        if (!OpenUpgradeDevice(path_, UsbPortOf(path_)))
             return false;
         UpgradeMode = 1;
-        UpgradeRunning = 1;
         UsbLinked = true;
         link_ = std::make_unique<DataCommunication>();
         connect(link_.get(), &DataCommunication::ReOpenUSB, this, [] { ReOpenUsbDevice(); },
@@ -116,6 +118,7 @@ public:
     std::unique_ptr<QSignalSpy> progress, texts, done, closed;
 
 private:
+    QString path_;
     std::unique_ptr<DataCommunication> link_;
 };
 
@@ -187,6 +190,8 @@ private slots:
         const Sim::UpgradeLog log = LoaderLog(device);
         QCOMPARE(log.steps, steps);
         QCOMPARE(log.problems, QStringList());
+        // The count the progress window is given is the steps the loader received.
+        QCOMPARE(UpgradeStepCount(image.dsp, image.mcu, image.pan, McuStartShared(image)), steps.size());
         QVERIFY(IsPaddedWith(log.panBytes, image.pan, char(0xFF)));
         QVERIFY(IsPaddedWith(log.mcuBytes, image.mcu, char(0xFF)));
         QVERIFY(IsPaddedWith(log.dspBytes, image.dsp, '\0'));
@@ -233,11 +238,14 @@ private slots:
         silentErase.silentUpgradeStep = ':';
         SimFaults staysAway;
         staysAway.stayAwayAfterRestart = true;
+        SimFaults hung;
+        hung.silent = true;
         const Image panOnly{{}, {}, Pattern(4 + 60, 14)};
         const Image dspOnly{Pattern(200, 15), {}, {}};
         QTest::newRow("a reply with another step's id") << panOnly << wrongStep << QByteArray("6");
         QTest::newRow("no reply to the erase") << dspOnly << silentErase << QByteArray("6:");
         QTest::newRow("the processor does not come back") << panOnly << staysAway << QByteArray("6");
+        QTest::newRow("no reply to the start, still on the bus") << panOnly << hung << QByteArray("6");
     }
     void failures()
     {
@@ -246,6 +254,7 @@ private slots:
         QFETCH(QByteArray, steps);
         LinkTimeLimits limits = ShortLimits();
         limits.eraseReplyMs = 300;
+        limits.startReplyMs = 300;
         testseam::SetLinkTimeLimits(limits);
         SimBusDevice device(LoaderConfig());
         QVERIFY(device.Plug());

@@ -61,8 +61,6 @@ private slots:
         QVERIFY(home_.Renew());
         UsbDevicePath.clear();
         UsbPathList.clear();
-        UpgradePathList.clear();
-        UpgradeDeviceIndex = 0;
         UsbLinked = false;
         UsbOpened = false;
     }
@@ -295,9 +293,7 @@ private slots:
         QFETCH(bool, renamed);
         SimBusDevice before(Named("dsp1")), after(Named("dsp2"));
         QVERIFY(before.Plug());
-        UpgradePathList = QStringList{before.DevicePath()};
-        UsbDevicePath = UpgradePathList.first();
-        QVERIFY(OpenUsbDevice());
+        QVERIFY(OpenUpgradeDevice(before.DevicePath(), UsbPortOf(before.DevicePath())));
         UsbInputReport.fill(Filler);
 
         // The processor leaves the bus and comes back as its loader.

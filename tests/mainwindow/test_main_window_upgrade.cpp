@@ -1,11 +1,13 @@
 // The main window's firmware-upgrade link: the progress window opens, the
-// chosen processor is opened a second later and takes the image, and the
+// picked processor is opened a second later and takes the image, and the
 // window closes with the outcome; a processor that cannot be opened ends it
 // with the failure message instead of leaving the window open.
 
 #include "WindowFixture.h"
 #include "support/TestMain.h"
 
+#include "dialogs/UpgradeDlg.h"
+#include "dialogs/UpgradeFlow.h"
 #include "dialogs/UpgradeProcessDlg.h"
 #include "link/LinkTimeLimits.h"
 #include "link/UpgradeState.h"
@@ -18,6 +20,15 @@ constexpr int PartSize = 300;
 
 const QString Failed = MessageRecord(QStringLiteral("固件更新失败"), 4, 0, 0);
 const QString Completed = MessageRecord(QStringLiteral("固件更新完成！"), 5, 0, 0);
+const QString Busy = MessageRecord(QStringLiteral("固件正在更新，请等待更新结束！"), 1, 0, 2200);
+
+UpgradePick PickOf(SimBusDevice& device)
+{
+    for (const UpgradePick& choice : ListUpgradeChoices())
+        if (choice.path == device.DevicePath())
+            return choice;
+    return {};
+}
 
 // As the upgrade dialog leaves an image of one MCU part.
 void LoadMcuImage()
@@ -25,7 +36,7 @@ void LoadMcuImage()
     InitUpgradeData();
     MCUPart = QByteArray(PartSize, '\x5A');
     MCUChecksum = UpgradePartChecksum(MCUPart);
-    PacketTotal = 1;
+    PacketTotal = UpgradeStepCount({}, MCUPart, {}, false);
 }
 
 // The window is modal; one that never closes must not hang the test. The
@@ -44,15 +55,21 @@ class TestMainWindowUpgrade : public QObject {
 
     std::unique_ptr<WindowFixture> fx_;
 
-    // As the options menu does once the image is split and a device chosen;
-    // returns once the progress window has gone.
-    bool RunUpgrade(const QStringList& paths)
+    // As the menu entry and the upgrade dialog do once the image is split
+    // and the processor picked.
+    void Pick(const UpgradePick& pick)
+    {
+        UpgradeFlow* flow = fx_->window->Upgrade();
+        flow->OpenDialog();
+        QVERIFY(flow->Dialog());
+        emit flow->Dialog()->picked(pick);
+    }
+    // Returns once the progress window has gone.
+    bool RunUpgrade(const UpgradePick& pick)
     {
         LoadMcuImage();
-        UpgradePathList = paths;
-        UpgradeDeviceIndex = 0;
         CloseProgressWindowAfter(fx_->Open(), LinkWaitMs);
-        fx_->window->ShowUpgradeProcess();
+        Pick(pick);
         return QTest::qWaitFor([this] { return !fx_->window->UpgradeWindow(); }, 2 * LinkWaitMs);
     }
 
@@ -70,9 +87,10 @@ private slots:
         fx_.reset();
         UseGenerousLinkLimits();
         UpgradeMode = 0;
-        UpgradeRunning = 0;
     }
 
+    // The processor restarts after the last step and comes back: the window
+    // connects to it by itself.
     void anUpgradeRunsToTheEnd()
     {
         SimConfig config = NamedSim("loader");
@@ -80,15 +98,15 @@ private slots:
         SimBusDevice device(config);
         QVERIFY(WindowFixture::Plug(device));
 
-        // The window closes itself at the last count; the outcome follows.
-        QVERIFY(RunUpgrade({device.DevicePath()}));
-        QTRY_COMPARE_WITH_TIMEOUT(fx_->Shown(), Completed, LinkWaitMs);
-        QVERIFY(!UsbLinked);
+        QVERIFY(RunUpgrade(PickOf(device)));
+        QCOMPARE(fx_->Shown(), Completed);
         QCOMPARE(int(UpgradeMode), 0);
-        QCOMPARE(int(UpgradeRunning), 0);
+        QCOMPARE(fx_->window->Upgrade()->CurrentState(), UpgradeFlow::State::Ended);
         const Sim::UpgradeLog log = device.WithProcessor([](SimProcessor& p) { return p.UpgradeLog(); });
         QCOMPARE(log.problems, QStringList());
         QVERIFY(log.mcuBytes.startsWith(MCUPart));
+        QVERIFY(fx_->Connected());
+        QCOMPARE(fx_->Shown(), Completed);
     }
 
     // The outcome is told while the progress window still stands; then it closes.
@@ -102,7 +120,7 @@ private slots:
             return 1;
         });
         QTimer::singleShot(0, window, &Ormix::SLOT_Close_UpdateHex_Func);
-        window->ShowUpgradeProcess();
+        Pick({});
         QTRY_VERIFY_WITH_TIMEOUT(!window->UpgradeWindow(), LinkWaitMs);
         QCOMPARE(fx_->messages.value(0), Completed);
         QVERIFY(windowOpenAtOutcome);
@@ -125,23 +143,22 @@ private slots:
         SimBusDevice device(config);
         QVERIFY(WindowFixture::Plug(device));
         LoadMcuImage();
-        UpgradePathList = QStringList{device.DevicePath()};
-        UpgradeDeviceIndex = 0;
         Ormix* window = fx_->Open();
         CloseProgressWindowAfter(window, LinkWaitMs);
-        window->ShowUpgradeProcess();
+        UpgradeFlow* flow = window->Upgrade();
+        Pick(PickOf(device));
         const QPointer<UpgradeProcessDlg> first = window->UpgradeWindow();
         if (afterTheStart)
-            QTRY_VERIFY_WITH_TIMEOUT(UpgradeRunning, LinkWaitMs);
+            QTRY_COMPARE_WITH_TIMEOUT(flow->CurrentState(), UpgradeFlow::State::Running, LinkWaitMs);
 
-        window->ShowUpgradeProcess();
+        flow->OpenDialog();
 
         QCOMPARE(window->UpgradeWindow(), first.data());
         int progressWindows = 0;
         for (QWidget* top : QApplication::topLevelWidgets())
             progressWindows += qobject_cast<UpgradeProcessDlg*>(top) != nullptr;
         QCOMPARE(progressWindows, 1);
-        QTRY_COMPARE_WITH_TIMEOUT(fx_->Shown(), Completed, LinkWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(fx_->Shown(), Busy + QStringLiteral(" / ") + Completed, LinkWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(!first, LinkWaitMs);
         const Sim::UpgradeLog log = device.WithProcessor([](SimProcessor& p) { return p.UpgradeLog(); });
         QCOMPARE(log.problems, QStringList());
@@ -153,16 +170,16 @@ private slots:
         QVERIFY(WindowFixture::Plug(device));
         const std::unique_ptr<HidDevice> holder = OpenHidDevice(device.DevicePath());
         QVERIFY(holder);
-        QVERIFY(RunUpgrade({device.DevicePath()}));
+        QVERIFY(RunUpgrade(PickOf(device)));
         QCOMPARE(fx_->Shown(), Failed);
         QVERIFY(!UsbLinked);
-        QCOMPARE(int(UpgradeRunning), 0);
+        QCOMPARE(fx_->window->Upgrade()->CurrentState(), UpgradeFlow::State::Ended);
     }
 
-    void aDeviceIndexOutsideTheListFails()
+    void aPickOfNoProcessorFails()
     {
         QVERIFY(RunUpgrade({}));
-        QCOMPARE(fx_->Shown(), Failed);
+        QCOMPARE(fx_->Shown(), MessageRecord(QStringLiteral("固件更新失败\n所选处理器已离开USB总线"), 4, 0, 0));
     }
 };
 

@@ -11,6 +11,7 @@
 
 #include "controls/myPushButton.h"
 #include "dialogs/OptionsMenuBtn.h"
+#include "dialogs/UpgradeFlow.h"
 #include "link/LinkTimeLimits.h"
 #include "link/UpgradeState.h"
 
@@ -33,6 +34,8 @@ constexpr int ConnectBurstMs = 200;
 constexpr int ClosePollMs = 5;
 constexpr int LoopTimedOut = 99;
 constexpr int CloseLimitMs = 20000;
+// Long beside the press on Update, short beside the test's limits.
+constexpr int SlowReplyMs = 3000;
 
 const QString Completed = MessageRecord(QStringLiteral("固件更新完成！"), 5, 0, 0);
 const QString Refused = MessageRecord(QStringLiteral("更新固件错误!"), 3, 0, 2200);
@@ -117,7 +120,6 @@ private slots:
         fx_.reset();
         UseGenerousLinkLimits();
         UpgradeMode = 0;
-        UpgradeRunning = 0;
     }
 
     void upgradeRunsThroughTheDialogs()
@@ -140,10 +142,9 @@ private slots:
         QCOMPARE(QString::fromLatin1(log.steps), QStringLiteral("67889"));
         QCOMPARE(log.problems, QStringList());
         QVERIFY(log.mcuBytes.startsWith(image.mid(4)));
-        QVERIFY(!UsbLinked);
 
-        // The processor is back from its loader; the connect button links to it.
-        QTest::mouseClick(fx_->Child<QPushButton>("QBtn_LinkUSB"), Qt::LeftButton);
+        // The processor restarts into its new firmware after the last step
+        // and comes back: the window connects to it by itself.
         QVERIFY(fx_->Connected(2));
         QCOMPARE(fx_->Shown(), Completed);
     }
@@ -180,6 +181,7 @@ private slots:
         };
 
         UpgradeEntry()->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(fx_->window->Upgrade()->CurrentState(), UpgradeFlow::State::Ended, LinkWaitMs);
 
         QCOMPARE(fx_->messages, messages);
         QVERIFY(UsbLinked);
@@ -204,7 +206,7 @@ private slots:
         QVERIFY(fx_->Connected(2));
         QCOMPARE(fx_->messages, QStringList());
         QCOMPARE(int(UpgradeMode), 0);
-        QCOMPARE(int(UpgradeRunning), 0);
+        QCOMPARE(fx_->window->Upgrade()->CurrentState(), UpgradeFlow::State::Ended);
         QCOMPARE(UpgradeLoaderSteps(device), QString());
     }
 
@@ -297,6 +299,42 @@ private slots:
         const QString input = InputProblem(fx_->window.get(), false, [] { return false; });
         QVERIFY2(input.isEmpty(), qPrintable(input));
         QVERIFY(ClosesOnRequest(fx_->window.get()));
+    }
+
+    // The press on Update while the link waits for a slow reply: the window
+    // does not wait for it; the progress window shows at once, and the
+    // upgrade starts once the link has stopped.
+    void thePressOnUpdateDoesNotWaitForTheLink()
+    {
+        SimConfig config = NamedSim("slow");
+        config.restartAwayMs = LoaderAwayMs;
+        SimBusDevice device(config);
+        QVERIFY(fx_->OpenConnected(device));
+        DataCommunication* link = fx_->window->CurrentLink();
+        SimFaults slow;
+        slow.delayMs = SlowReplyMs;
+        SetFaults(device, slow);
+        UseImage(McuImage(100));
+        // A status reply has just come: the next poll waits the whole delay.
+        const LinkSignalCount polled(link, &DataCommunication::reLampDataOver);
+        QVERIFY(SignalArrived(polled));
+        bool repliedDuringThePress = true;
+        bool progressShown = false;
+        UpgradeDriver driver;
+        driver.inUpgradeDlg = [&](UpgradeDlg* dialog) {
+            const LinkSignalCount replied(link, &DataCommunication::reLampDataOver);
+            ClickUpdate(dialog);
+            repliedDuringThePress = replied.count() > 0;
+            progressShown = fx_->window->UpgradeWindow() && fx_->window->UpgradeWindow()->isVisible();
+            SetFaults(device, SimFaults{});
+        };
+
+        UpgradeEntry()->trigger();
+
+        QTRY_VERIFY_WITH_TIMEOUT(fx_->messages.contains(Completed), LinkWaitMs);
+        QVERIFY(!repliedDuringThePress);
+        QVERIFY(progressShown);
+        QCOMPARE(UpgradeLoaderSteps(device), QStringLiteral("67889"));
     }
 
     void windowClosedMidUpgradeEnds_data()

@@ -7,6 +7,7 @@
 #include "support/TestMain.h"
 
 #include "dialogs/OptionsMenuBtn.h"
+#include "dialogs/UpgradeFlow.h"
 #include "link/LinkTimeLimits.h"
 #include "link/UpgradeState.h"
 
@@ -28,6 +29,10 @@ constexpr int SlowReplyMs = 40;
 const QString Completed = MessageRecord(QStringLiteral("固件更新完成！"), 5, 0, 0);
 const QString Failed = MessageRecord(QStringLiteral("固件更新失败"), 4, 0, 0);
 const QString CloseRefused = MessageRecord(QStringLiteral("固件更新中，禁止关闭进度窗口···"), 1, 0, 2000);
+QString FailedBecause(const char* reason)
+{
+    return MessageRecord(QStringLiteral("固件更新失败\n") + QString::fromUtf8(reason), 4, 0, 0);
+}
 const QString SecondRefused = MessageRecord(QStringLiteral("固件正在更新，请等待更新结束！"), 1, 0, 2200);
 
 // "WMCU" and data bytes below 0x40, so that no other marker appears.
@@ -64,6 +69,16 @@ class TestWindowUpgradeGuards : public QObject {
     {
         return fx_->Child<OptionsMenuBtn>("QB_Option_Menu")->Menu()->actions().value(1);
     }
+    // Update, then the entry that names the processor.
+    static void ChooseFrom(UpgradeDlg* dialog, SimBusDevice& processor)
+    {
+        ClickUpdate(dialog);
+        QMenu* choice = dialog->findChild<QPushButton*>(QStringLiteral("QButton_Upgrade"))->menu();
+        QVERIFY(choice);
+        for (QAction* entry : choice->actions())
+            if (entry->data().toString() == processor.DevicePath())
+                entry->trigger();
+    }
     void UseImage(const QByteArray& bytes)
     {
         HexFileName = dir_.filePath(QStringLiteral("image.bin"));
@@ -86,7 +101,6 @@ private slots:
         fx_.reset();
         UseGenerousLinkLimits();
         UpgradeMode = 0;
-        UpgradeRunning = 0;
     }
 
     // The tool linked to one processor, the other one chosen and gone for
@@ -106,13 +120,7 @@ private slots:
         UseImage(McuImage(100));
 
         UpgradeDriver driver;
-        driver.inUpgradeDlg = [&](UpgradeDlg* dialog) {
-            ClickUpdate(dialog);
-            QMenu* choice = dialog->findChild<QPushButton*>(QStringLiteral("QButton_Upgrade"))->menu();
-            const int index = UpgradePathList.indexOf(chosen.DevicePath());
-            if (choice && index >= 0)
-                choice->actions().at(index)->trigger();
-        };
+        driver.inUpgradeDlg = [&](UpgradeDlg* dialog) { ChooseFrom(dialog, chosen); };
         QTimer unplug;
         unplug.setInterval(PollMs);
         connect(&unplug, &QTimer::timeout, [&] {
@@ -131,7 +139,7 @@ private slots:
         QCOMPARE(LoaderLog(linked).steps, QByteArray());
         QCOMPARE(LoaderLog(linked).mcuBytes, QByteArray());
         QVERIFY(!UsbLinked);
-        QCOMPARE(int(UpgradeRunning), 0);
+        QCOMPARE(fx_->window->Upgrade()->CurrentState(), UpgradeFlow::State::Ended);
     }
 
     // A processor plugged in the second between the choice and the upgrade
@@ -152,7 +160,7 @@ private slots:
         bool arrivedBeforeTheStart = false;
         driver.inProgress = [&](UpgradeProcessDlg*) {
             QVERIFY(arriving.Plug());
-            arrivedBeforeTheStart = !UpgradeRunning;
+            arrivedBeforeTheStart = fx_->window->Upgrade()->CurrentState() == UpgradeFlow::State::Starting;
         };
 
         UpgradeEntry()->trigger();
@@ -168,8 +176,9 @@ private slots:
     }
 
     // While the transfer runs the progress window stays open against the
-    // window manager's close, and the upgrade entry opens no second dialog;
-    // the upgrade then runs to its end.
+    // window manager's close, the main window refuses its close from the
+    // window manager and from its button, and the upgrade entry opens no
+    // second dialog; the upgrade then runs to its end.
     void noCloseAndNoSecondUpgradeWhileRunning()
     {
         SimConfig config = NamedSim("loader");
@@ -201,6 +210,8 @@ private slots:
             acted = true;
             CloseAsTheWindowManagerDoes(window->UpgradeWindow());
             stayedOpen = window->UpgradeWindow() && window->UpgradeWindow()->isVisible();
+            CloseAsTheWindowManagerDoes(window);
+            window->on_btnMenu_Close_clicked();
             UpgradeEntry()->trigger();
         });
         midUpgrade.start();
@@ -211,11 +222,98 @@ private slots:
         QVERIFY(acted);
         QVERIFY(stayedOpen);
         QCOMPARE(upgradeDialogs, 1);
-        QCOMPARE(fx_->messages, (QStringList{CloseRefused, SecondRefused, Completed}));
+        QCOMPARE(fx_->messages, (QStringList{CloseRefused, CloseRefused, CloseRefused, SecondRefused, Completed}));
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->windowOpacity(), 1.0);
         const Sim::UpgradeLog log = LoaderLog(device);
         QVERIFY(log.steps.startsWith("678") && log.steps.endsWith("89"));
         QCOMPARE(log.problems, QStringList());
         QVERIFY(log.mcuBytes.startsWith(image.mid(4)));
+    }
+
+    // The tool linked to one processor, another picked: when that one has
+    // left by the start, or another processor is at its path, the upgrade is
+    // refused with the reason, no processor hears a step, and the earlier
+    // link is made again.
+    void aPickNoLongerThereIsRefused_data()
+    {
+        QTest::addColumn<bool>("replaced");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("left the bus") << false << FailedBecause("所选处理器已离开USB总线");
+        QTest::newRow("another one at its path") << true << FailedBecause("所选路径上已是另一台处理器");
+    }
+    void aPickNoLongerThereIsRefused()
+    {
+        QFETCH(bool, replaced);
+        QFETCH(QString, message);
+        SimBusDevice linked(NamedSim("linked"));
+        SimBusDevice chosen(NamedSim("chosen"));
+        SimBusDevice newcomer(NamedSim("chosen"));
+        QVERIFY(fx_->OpenConnected(linked));
+        QVERIFY(WindowFixture::Plug(chosen));
+        UseImage(McuImage(100));
+
+        UpgradeDriver driver;
+        driver.inUpgradeDlg = [&](UpgradeDlg* dialog) { ChooseFrom(dialog, chosen); };
+        driver.inProgress = [&](UpgradeProcessDlg* progress) {
+            // The start waits, as on a busy machine, until the change is seen.
+            const QPointer<QTimer> due = progress->findChild<QTimer*>();
+            QVERIFY(due);
+            due->start(LinkWaitMs);
+            QSignalSpy removed(UsbNotifier(), &DeviceWatcher::deviceRemoved);
+            chosen.Unplug();
+            QVERIFY(removed.wait(LinkWaitMs) || !removed.isEmpty());
+            if (replaced)
+                QVERIFY(WindowFixture::Plug(newcomer));
+            QVERIFY(due);
+            due->start(0);
+        };
+
+        UpgradeEntry()->trigger();
+
+        QTRY_VERIFY_WITH_TIMEOUT(!fx_->messages.isEmpty(), LinkWaitMs);
+        QCOMPARE(fx_->Shown(), message);
+        QVERIFY(fx_->Connected(2));
+        QCOMPARE(fx_->window->Upgrade()->CurrentState(), UpgradeFlow::State::Ended);
+        QCOMPARE(LoaderLog(linked).steps, QByteArray());
+        QCOMPARE(LoaderLog(chosen).steps, QByteArray());
+        QCOMPARE(LoaderLog(newcomer).steps, QByteArray());
+        QCOMPARE(newcomer.ConnectionCount(), 0);
+    }
+
+    // The choice names the processors listed as it opens: with the second
+    // gone and another one in that sorts first, the first entry is the
+    // newcomer, and picking it upgrades the newcomer.
+    void theChoiceIsListedAsItOpens()
+    {
+        SimBusDevice linked(NamedSim("linked"));
+        SimBusDevice second(NamedSim("second"));
+        SimConfig firstConfig = NamedSim("aaa");
+        firstConfig.restartAwayMs = LoaderAwayMs;
+        SimBusDevice sortsFirst(firstConfig);
+        QVERIFY(fx_->OpenConnected(linked));
+        QVERIFY(WindowFixture::Plug(second));
+        UseImage(McuImage(100));
+
+        UpgradeDriver driver;
+        driver.inUpgradeDlg = [&](UpgradeDlg* dialog) {
+            ClickUpdate(dialog);
+            second.Unplug();
+            QVERIFY(WindowFixture::Plug(sortsFirst));
+            QMenu* choice = dialog->findChild<QPushButton*>(QStringLiteral("QButton_Upgrade"))->menu();
+            QVERIFY(choice);
+            emit choice->aboutToShow();
+            QCOMPARE(choice->actions().first()->data().toString(), sortsFirst.DevicePath());
+            choice->actions().first()->trigger();
+        };
+
+        UpgradeEntry()->trigger();
+
+        QTRY_VERIFY_WITH_TIMEOUT(fx_->messages.contains(Completed) || fx_->messages.contains(Failed), LinkWaitMs);
+        QCOMPARE(fx_->Shown(), Completed);
+        QCOMPARE(LoaderLog(sortsFirst).steps, QByteArray("67889"));
+        QCOMPARE(LoaderLog(linked).steps, QByteArray());
+        QCOMPARE(LoaderLog(second).steps, QByteArray());
     }
 };
 

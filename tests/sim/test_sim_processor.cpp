@@ -661,6 +661,40 @@ private slots:
         QCOMPARE(sim.UpgradeLog().problems.size(), 1);
     }
 
+    // As a processor does: it restarts after the start step into its loader
+    // and after the final step into its new firmware, answering first; a
+    // silent one stays on the bus and restarts after nothing.
+    void stepsThatRestart_data()
+    {
+        QTest::addColumn<QByteArray>("step");
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<bool>("restart");
+        QTest::addColumn<bool>("answered");
+        const QByteArray start = WriteFrame(0, System, '6', 0, QByteArray(16, '\0'));
+        const QByteArray header = WriteFrame(0, System, '7', 0, Hex("01020304"));
+        const QByteArray last = WriteFrame(0, System, '9', 0, Hex("12"));
+        QTest::newRow("start") << start << false << true << true;
+        QTest::newRow("header") << header << false << false << true;
+        QTest::newRow("final end") << last << false << true << true;
+        QTest::newRow("start, silent") << start << true << false << false;
+        QTest::newRow("final end, silent") << last << true << false << false;
+    }
+    void stepsThatRestart()
+    {
+        QFETCH(QByteArray, step);
+        QFETCH(bool, silent);
+        QFETCH(bool, restart);
+        QFETCH(bool, answered);
+        SimConfig config;
+        config.restartAwayMs = 250;
+        SimProcessor sim(config);
+        sim.Faults().silent = silent;
+        const SimAnswer answer = Exchange(sim, step);
+        QCOMPARE(answer.restart, restart);
+        QCOMPARE(answer.awayMs, restart ? 250 : 0);
+        QCOMPARE(!answer.reports.isEmpty(), answered);
+    }
+
     void upgradeStepFaults()
     {
         SimProcessor sim;

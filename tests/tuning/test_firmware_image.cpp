@@ -18,6 +18,9 @@ constexpr int LargeMcuStart = 0x40008;
 constexpr int DspStart = 4;
 constexpr int DspEnd = 0x3FFFF;
 constexpr int PresetPacketTotal = -7;   // what a refusal before the reset leaves alone
+constexpr int MaxPart = 1024 * 1024;
+// Start, erase and the 5958 blocks of 44 bytes of the 262,139 DSP bytes.
+constexpr int DspSteps = 2 + 5958;
 
 // Data bytes stay below 0x40, so no marker (all capitals) appears by chance.
 QByteArray Image(int size, const QVector<QPair<int, QByteArray>>& markers)
@@ -35,13 +38,14 @@ struct Span {
     int to = 0;   // not included; from == to: no bytes
 };
 const Span None{};
+constexpr int AnyChecksum = -2;
 
 struct ImageCase {
     const char* name;
     QByteArray file;
     bool accepted;
     Span dsp, mcu, pan;
-    int mcuChecksum;   // -1: not taken, the last value stays
+    int mcuChecksum;   // -1: not taken, the last value stays; AnyChecksum: not compared
     int panChecksum;
     int mcuState;
     int packetTotal;
@@ -52,25 +56,36 @@ QVector<ImageCase> Cases()
 {
     const QByteArray DSP = "WDSP", MCU = "WMCU", PAN = "WPAN";
     return {
-        {"small MCU only", Image(100, {{0, MCU}}), true, None, {4, 100}, None, 0x3a, -1, 0, 100 / 48 + 6, false},
+        {"small MCU only", Image(100, {{0, MCU}}), true, None, {4, 100}, None, 0x3a, -1, 0, 5, false},
         {"small MCU with PAN", Image(2000, {{0, MCU}, {1000, PAN}}), true, None, {4, 1000}, {1004, 2000}, 0x2a, 0x12,
-         1, 50, false},
-        {"small PAN only", Image(500, {{0, PAN}}), true, None, None, {4, 500}, -1, 0x2a, 0, 500 / 48 + 9, false},
-        {"small, the other marker set", Image(100, {{0, "DMCU"}}), true, None, {4, 100}, None, 0x3a, -1, 0, 8, false},
-        {"small ignores a DSP marker", Image(100, {{0, MCU}, {50, DSP}}), true, None, {4, 100}, None, 0x0e, -1, 0, 8,
+         1, 25 + 23, false},
+        {"small PAN only", Image(500, {{0, PAN}}), true, None, None, {4, 500}, -1, 0x2a, 0, 16, false},
+        {"small, the other marker set", Image(100, {{0, "DMCU"}}), true, None, {4, 100}, None, 0x3a, -1, 0, 5, false},
+        {"small ignores a DSP marker", Image(100, {{0, MCU}, {50, DSP}}), true, None, {4, 100}, None, 0x0e, -1, 0, 5,
          false},
         {"large with DSP only", Image(LargeSize + 960, {{0, DSP}}), true, {DspStart, DspEnd}, None, None, -1, -1, 1,
-         960 / 48 + 5957 + 6, false},
+         DspSteps + 1, false},
         {"large of exactly the limit, empty MCU", Image(LargeSize, {{0, DSP}, {0x40000, MCU}}), true,
-         {DspStart, DspEnd}, {LargeMcuStart, LargeMcuStart}, None, 0x12, -1, 1, 5963, false},
+         {DspStart, DspEnd}, {LargeMcuStart, LargeMcuStart}, None, 0x12, -1, 1, DspSteps + 1, false},
         {"large with all three", Image(LargeMcuStart + 2000, {{0, DSP}, {LargeSize, MCU}, {LargeMcuStart + 1000, PAN}}),
          true, {DspStart, DspEnd}, {LargeMcuStart, LargeMcuStart + 1000}, {LargeMcuStart + 1004, LargeMcuStart + 2000},
-         0x26, 0x12, 1, 2004 / 48 + 5957 + 9, false},
+         0x26, 0x12, 1, 25 + DspSteps + 23, false},
+        {"large with all three, as a processor's image", Image(262956, {{0, DSP}, {LargeSize, MCU}, {LargeMcuStart + 400, PAN}}),
+         true, {DspStart, DspEnd}, {LargeMcuStart, LargeMcuStart + 400}, {LargeMcuStart + 404, 262956}, AnyChecksum, AnyChecksum, 1,
+         5984, false},
         {"large, a PAN marker inside the DSP data", Image(LargeMcuStart + 2000, {{0, DSP}, {5000, PAN}, {LargeSize, MCU}}),
-         true, {DspStart, DspEnd}, {LargeMcuStart, LargeMcuStart + 2000}, None, 0x26, -1, 1, 2004 / 48 + 5957 + 6,
+         true, {DspStart, DspEnd}, {LargeMcuStart, LargeMcuStart + 2000}, None, 0x26, -1, 1, DspSteps + 44,
          false},
         {"large MCU only", Image(LargeMcuStart + 100, {{0, MCU}}), true, None, {LargeMcuStart, LargeMcuStart + 100},
-         None, 0x26, -1, 0, (LargeMcuStart + 100 - 5) / 48 + 6, false},
+         None, 0x26, -1, 0, 5, false},
+        {"MCU part of the most the processor holds", Image(LargeMcuStart + MaxPart, {{0, MCU}}), true, None,
+         {LargeMcuStart, LargeMcuStart + MaxPart}, None, AnyChecksum, -1, 0, 2 + (MaxPart - 4 + 47) / 48 + 1, false},
+        {"MCU part larger than the processor holds", Image(LargeMcuStart + MaxPart + 1, {{0, MCU}}), false, None,
+         None, None, -1, -1, 0, 0, false},
+        {"PAN part larger than the processor holds", Image(4 + MaxPart + 1, {{0, PAN}}), false, None, None, None, -1,
+         -1, 0, 0, false},
+        {"a file too large to hold parts the processor takes", Image(LargeMcuStart + 2 * MaxPart + 9, {{0, MCU}}),
+         false, None, None, None, -1, -1, 0, PresetPacketTotal, false},
         {"no marker of the file's set", Image(100, {{0, "D"}, {10, MCU}}), false, None, None, None, -1, -1, 0, 0, false},
         {"large MCU only, nothing to send", Image(LargeSize + 2, {{0, MCU}}), false, None, None, None, -1, -1, 0, 0,
          false},
@@ -125,8 +140,10 @@ private slots:
             QVERIFY2(DSPPart == Bytes(c.file, c.dsp), name);
             QVERIFY2(MCUPart == Bytes(c.file, c.mcu), name);
             QVERIFY2(PANPart == Bytes(c.file, c.pan), name);
-            QVERIFY2(MCUChecksum == (c.accepted && c.mcuChecksum >= 0 ? c.mcuChecksum : 0x77), name);
-            QVERIFY2(PANChecksum == (c.accepted && c.panChecksum >= 0 ? c.panChecksum : 0x66), name);
+            if (c.mcuChecksum != AnyChecksum)
+                QVERIFY2(MCUChecksum == (c.accepted && c.mcuChecksum >= 0 ? c.mcuChecksum : 0x77), name);
+            if (c.panChecksum != AnyChecksum)
+                QVERIFY2(PANChecksum == (c.accepted && c.panChecksum >= 0 ? c.panChecksum : 0x66), name);
             QVERIFY2(MCUState == c.mcuState, name);
             QVERIFY2(PacketTotal == c.packetTotal, name + ": " + QByteArray::number(PacketTotal));
             QVERIFY2(HexFileName.isEmpty() == c.clearsFileName, name);
