@@ -9,6 +9,9 @@ struct CliOptions {
     bool json = false;
     bool all = false;
     QString password;
+    QString name;
+    bool nameSet = false;
+    bool dryRun = false;
 };
 
 int RunList(const CliOptions& options);
@@ -17,6 +20,8 @@ int RunDump(const CliOptions& options);
 int RunGet(const CliOptions& options, const QStringList& keys);
 int RunSet(const CliOptions& options, const QStringList& pairs);
 int RunFile(const CliOptions& options, const QStringList& arguments);
+int RunProgram(const CliOptions& options, const QStringList& arguments);
+int RunEQ(const CliOptions& options, const QStringList& arguments);
 int RunReset(const CliOptions& options);
 int RunUpgrade(const CliOptions& options, const QString& image);
 int RunWatch(const CliOptions& options);

@@ -1,15 +1,14 @@
 #include "CliKeys.h"
 
-#include "eqmath/EQFilter.h"
 #include "model/Defaults.h"
 #include "model/GlobalConfig.h"
 #include "model/ImageGlobals.h"
 #include "model/ImageLock.h"
 #include "model/Units.h"
 #include "tuning/BoxText.h"
+#include "tuning/OutputEQ.h"
 #include "tuning/OutputEdits.h"
 
-#include <QRect>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -425,21 +424,9 @@ bool ApplyCliValue(const CliKey& k, int value, QString* why)
         }
         SetCrossoverSlope(c, k.high, Byte(value));
         return true;
-    case CliKey::EQMode: {
-        Byte mode = 0;
-        {
-            ImageLock lock;
-            mode = Channel(c).settings.eqMode();
-        }
-        if ((mode != 0) == (value != 0))
-            return true;
-        // As the window's switch: the output's EQ goes back to its defaults.
-        EQFilter filter;
-        filter.InitFilter(QRect(0, 0, 1, 1), c, KindOutput);
-        filter.SetGEQMode(value != 0, true);
-        SetEQMode(c, Byte(value));
+    case CliKey::EQMode:
+        SwitchOutputEQMode(c, Byte(value));
         return true;
-    }
     case CliKey::BandFreq:
     case CliKey::BandQ: {
         bool geq = false;

@@ -24,10 +24,17 @@ const char* const Commands = R"(Commands:
   dump                          the same state as one JSON document
   get KEY...                    one value a line, with its unit
   set KEY=VALUE...              every pair checked first; one refused, nothing is sent
+  program recall N              stored program N (1..6) becomes the live one
+  program store N [--name TEXT] the live program into N, named TEXT (else its number)
+  program delete N              deletes stored program N
   file save PATH [--all]        the live program (--all: the complete processor) into a preset file
   file load PATH                a preset file onto the processor
   file show PATH                a preset file as the JSON document (no processor needed)
   file diff PATH PATH           the values in which two preset files differ
+  eq import OUTPUT FILE [--dry-run]
+                                EQ filter text (a measurement program's) into output 1..6;
+                                --dry-run: checked and the curve difference said, nothing sent
+  eq export OUTPUT [FILE]       the output's bands as EQ filter text (standard output without FILE)
   reset --password TEXT         factory settings, behind the reset password
   upgrade IMAGE                 the firmware upgrade from a .bin image
   watch                         one line per change the processor reports, until Ctrl+C
@@ -78,7 +85,10 @@ int main(int argc, char** argv)
     const QCommandLineOption all(QStringLiteral("all"), QStringLiteral("file save: the complete processor."));
     const QCommandLineOption password(QStringLiteral("password"), QStringLiteral("reset: the factory-reset password."),
                                       QStringLiteral("TEXT"));
-    parser.addOptions({device, json, all, password});
+    const QCommandLineOption name(QStringLiteral("name"), QStringLiteral("program store: the stored program's name."),
+                                  QStringLiteral("TEXT"));
+    const QCommandLineOption dryRun(QStringLiteral("dry-run"), QStringLiteral("eq import: check and report, send nothing."));
+    parser.addOptions({device, json, all, password, name, dryRun});
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("One of the commands below."),
                                  QStringLiteral("COMMAND [ARGS]"));
     if (!parser.parse(QCoreApplication::arguments())) {
@@ -96,6 +106,9 @@ int main(int argc, char** argv)
     options.json = parser.isSet(json);
     options.all = parser.isSet(all);
     options.password = parser.value(password);
+    options.name = parser.value(name);
+    options.nameSet = parser.isSet(name);
+    options.dryRun = parser.isSet(dryRun);
     if (options.all && command != QLatin1String("file")) {
         PrintError(QStringLiteral("--all belongs to file save"));
         return CliExit::Usage;
@@ -117,6 +130,18 @@ int main(int argc, char** argv)
         return RunSet(options, args.mid(1));
     if (command == QLatin1String("file") && Needs(args, 1))
         return RunFile(options, args.mid(1));
+    if (options.nameSet && command != QLatin1String("program")) {
+        PrintError(QStringLiteral("--name belongs to program store"));
+        return CliExit::Usage;
+    }
+    if (options.dryRun && command != QLatin1String("eq")) {
+        PrintError(QStringLiteral("--dry-run belongs to eq import"));
+        return CliExit::Usage;
+    }
+    if (command == QLatin1String("program") && Needs(args, 1))
+        return RunProgram(options, args.mid(1));
+    if (command == QLatin1String("eq") && Needs(args, 1))
+        return RunEQ(options, args.mid(1));
     if (command == QLatin1String("reset") && Needs(args, 0, 0))
         return RunReset(options);
     if (command == QLatin1String("upgrade") && Needs(args, 1, 1))

@@ -639,46 +639,6 @@ Do you want to continue?</translation>
         <translation>Export EQ filters…</translation>
     </message>
     <message>
-        <source>第%1行：</source>
-        <translation>Line %1: </translation>
-    </message>
-    <message>
-        <source>文件超过1 MB，不是EQ滤波器文件。</source>
-        <translation>The file is over 1 MB: it is no EQ filter file.</translation>
-    </message>
-    <message>
-        <source>文件不是文本，不是EQ滤波器文件。</source>
-        <translation>The file is not text: it is no EQ filter file.</translation>
-    </message>
-    <message>
-        <source>文件中没有已开启的峰值滤波器（PK）。</source>
-        <translation>The file holds no peaking filter (PK) that is on.</translation>
-    </message>
-    <message>
-        <source>无法读取此滤波器行。</source>
-        <translation>this filter line cannot be read.</translation>
-    </message>
-    <message>
-        <source>只能导入峰值滤波器（PK），不能导入%1。</source>
-        <translation>only peaking filters (PK) can be imported, not %1.</translation>
-    </message>
-    <message>
-        <source>频率%1 Hz超出20～20000 Hz。</source>
-        <translation>the frequency %1 Hz is outside 20..20000 Hz.</translation>
-    </message>
-    <message>
-        <source>增益%1 dB超出±12 dB。</source>
-        <translation>the gain %1 dB is beyond ±12 dB.</translation>
-    </message>
-    <message>
-        <source>带宽%1超出Q %2～%3（%4～%5倍频程）。</source>
-        <translation>the width %1 is outside Q %2..%3 (%4..%5 octaves).</translation>
-    </message>
-    <message>
-        <source>不能导入分声道的滤波器（Channel:）。</source>
-        <translation>filters for single channels (Channel:) cannot be imported.</translation>
-    </message>
-    <message>
         <source>导入EQ滤波器</source>
         <translation>Import EQ filters</translation>
     </message>
@@ -691,32 +651,12 @@ Do you want to continue?</translation>
         <translation>The file cannot be read!</translation>
     </message>
     <message>
-        <source>文件有%1个滤波器；%2只有%3个频段。</source>
-        <translation>The file holds %1 filters; %2 has %3 bands.</translation>
-    </message>
-    <message>
-        <source>1个滤波器已导入%1；处理器的曲线与文件的相差不超过%2 dB。</source>
-        <translation>1 filter into %1; the processor's curve is within %2 dB of the file's.</translation>
-    </message>
-    <message>
-        <source>%1个滤波器已导入%2；处理器的曲线与文件的相差不超过%3 dB。</source>
-        <translation>%1 filters into %2; the processor's curve is within %3 dB of the file's.</translation>
-    </message>
-    <message>
-        <source>文件的前级增益（Preamp: %1 dB）未应用。</source>
-        <translation>The file's preamp (%1 dB) is not applied.</translation>
-    </message>
-    <message>
         <source>导出EQ滤波器</source>
         <translation>Export EQ filters</translation>
     </message>
     <message>
         <source>导出EQ滤波器错误！</source>
         <translation>EQ filter export error!</translation>
-    </message>
-    <message>
-        <source>%1的%2个频段已导出。</source>
-        <translation>%2 bands of %1 exported.</translation>
     </message>
 </context>
 <context>
@@ -1108,10 +1048,6 @@ Do you want to continue?</translation>
         <translation>No.:</translation>
     </message>
     <message>
-        <source>名称不能为空！</source>
-        <translation>The name cannot be empty! </translation>
-    </message>
-    <message>
         <source>字符长度错误！</source>
         <translation>Character Length Error!</translation>
     </message>
@@ -1294,10 +1230,77 @@ Do you want to continue?</translation>
     </message>
 </context>
 <context>
+    <name>FilterMessages</name>
+    <message>
+        <source>第%1行：</source>
+        <translation>Line %1: </translation>
+    </message>
+    <message>
+        <source>文件超过1 MB，不是EQ滤波器文件。</source>
+        <translation>The file is over 1 MB: it is no EQ filter file.</translation>
+    </message>
+    <message>
+        <source>文件不是文本，不是EQ滤波器文件。</source>
+        <translation>The file is not text: it is no EQ filter file.</translation>
+    </message>
+    <message>
+        <source>文件中没有已开启的峰值滤波器（PK）。</source>
+        <translation>The file holds no peaking filter (PK) that is on.</translation>
+    </message>
+    <message>
+        <source>无法读取此滤波器行。</source>
+        <translation>this filter line cannot be read.</translation>
+    </message>
+    <message>
+        <source>只能导入峰值滤波器（PK），不能导入%1。</source>
+        <translation>only peaking filters (PK) can be imported, not %1.</translation>
+    </message>
+    <message>
+        <source>频率%1 Hz超出20～20000 Hz。</source>
+        <translation>the frequency %1 Hz is outside 20..20000 Hz.</translation>
+    </message>
+    <message>
+        <source>增益%1 dB超出±12 dB。</source>
+        <translation>the gain %1 dB is beyond ±12 dB.</translation>
+    </message>
+    <message>
+        <source>带宽%1超出Q %2～%3（%4～%5倍频程）。</source>
+        <translation>the width %1 is outside Q %2..%3 (%4..%5 octaves).</translation>
+    </message>
+    <message>
+        <source>不能导入分声道的滤波器（Channel:）。</source>
+        <translation>filters for single channels (Channel:) cannot be imported.</translation>
+    </message>
+    <message>
+        <source>文件有%1个滤波器；%2只有%3个频段。</source>
+        <translation>The file holds %1 filters; %2 has %3 bands.</translation>
+    </message>
+    <message>
+        <source>1个滤波器已导入%1；处理器的曲线与文件的相差不超过%2 dB。</source>
+        <translation>1 filter into %1; the processor's curve is within %2 dB of the file's.</translation>
+    </message>
+    <message>
+        <source>%1个滤波器已导入%2；处理器的曲线与文件的相差不超过%3 dB。</source>
+        <translation>%1 filters into %2; the processor's curve is within %3 dB of the file's.</translation>
+    </message>
+    <message>
+        <source>文件的前级增益（Preamp: %1 dB）未应用。</source>
+        <translation>The file's preamp (%1 dB) is not applied.</translation>
+    </message>
+    <message>
+        <source>%1的%2个频段已导出。</source>
+        <translation>%2 bands of %1 exported.</translation>
+    </message>
+</context>
+<context>
     <name>ProgramName</name>
     <message>
         <source>名称中有设备无法保存的字符！</source>
         <translation>The name holds characters the device cannot store; they were left out!</translation>
+    </message>
+    <message>
+        <source>名称不能为空！</source>
+        <translation>The name cannot be empty! </translation>
     </message>
 </context>
 <context>

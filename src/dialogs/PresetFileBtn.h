@@ -84,7 +84,6 @@ private:
     // Still connected after a complete-state dialog; otherwise says so.
     bool StillLinked();
     // The text of a refused filter file, for the selected output.
-    QString FilterFileRefusal(const FilterTextReading& reading) const;
 
     QString SaveAllPath;
     bool SaveAllWaiting = false;

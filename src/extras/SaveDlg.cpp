@@ -98,7 +98,7 @@ void SaveDlg::on_QB_next_clicked()
 {
     AcceptedName = Form->QEdit_Name->text().trimmed();
     if (AcceptedName.isEmpty()) {
-        ShowMsgBox(tr("名称不能为空！"), MsgBoxIconWarning, MsgBoxYes, NoticeCloseMs);
+        ShowMsgBox(EmptyNameMessage(), MsgBoxIconWarning, MsgBoxYes, NoticeCloseMs);
         return;
     }
     if (!SetFixedText(PresetNameBuf.data(), ProgramHead::NameTextWidth, AcceptedName)) {

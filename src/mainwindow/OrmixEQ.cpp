@@ -10,13 +10,13 @@
 
 #include "controls/QMsgBox.h"
 #include "controls/ShowMsgBox.h"
-#include "eqfilters/FilterBands.h"
 #include "mainwindow/panels/CCFStatic.h"
 #include "mainwindow/panels/HLP_Dlg.h"
 #include "mainwindow/panels/OutEQControls.h"
 #include "model/Defaults.h"
 #include "model/ImageGlobals.h"
 #include "model/ImageLock.h"
+#include "tuning/OutputEQ.h"
 #include "tuning/OutputEdits.h"
 
 namespace {
@@ -129,24 +129,6 @@ void Ormix::SwitchEQMode(Byte mode)
 // band edits would, the linked outputs following.
 void Ormix::ApplyEQFilters(const QVector<PeakingFilter>& filters)
 {
-    if (GEQMode != 0)
-        SwitchEQMode(0);
-    const int shown = ShownEQBands(CurOutCH);
-    {
-        ImageLock lock;
-        const QVector<EQBand> bands = FiltersToBands(filters, Channel(CurProgram, CurOutCH).bands.data(), shown);
-        if (bands.size() != shown)
-            return;
-        const auto write = [&bands, shown](int c) {
-            for (int i = 0; i < shown; ++i) {
-                EQBand& band = Channel(CurProgram, c).bands[std::size_t(i)];
-                band.setFreq(bands[i].freq());
-                band.setGain(bands[i].gain());
-                band.setBandwidth(bands[i].bandwidth());
-            }
-        };
-        write(CurOutCH);
-        ForEachLinkedChannel(write);
-    }
-    UpdateAllControls(true);
+    if (ImportEQFilters(CurOutCH, filters))
+        UpdateAllControls(true);
 }

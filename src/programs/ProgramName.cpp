@@ -17,7 +17,26 @@ QString StorableProgramName(const QString& text)
     return CutGBKText(kept, ProgramHead::NameBytesStored);
 }
 
+QString EnteredProgramName(const QString& text, QString* refusal)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty()) {
+        *refusal = EmptyNameMessage();
+        return QString();
+    }
+    if (!HasGBKForm(trimmed)) {
+        *refusal = UnstorableCharactersMessage();
+        return QString();
+    }
+    return CutGBKText(trimmed, ProgramHead::NameBytesStored);
+}
+
 QString UnstorableCharactersMessage()
 {
     return QCoreApplication::translate("ProgramName", "名称中有设备无法保存的字符！");
+}
+
+QString EmptyNameMessage()
+{
+    return QCoreApplication::translate("ProgramName", "名称不能为空！");
 }

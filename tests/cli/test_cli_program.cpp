@@ -2,6 +2,7 @@
 // virtual bus: the frames each edit sends, refusals that send nothing, no
 // processor, a processor in use, watch, and preset files.
 
+#include "CliRun.h"
 #include "SimBusDevice.h"
 #include "support/FrameBytes.h"
 #include "support/LinkSession.h"
@@ -26,15 +27,10 @@ namespace {
 using testsupport::WriteFrame;
 constexpr int Live = 0;
 constexpr int GenerousMs = testsupport::LinkWaitMs;
-constexpr int ExitDone = 0;
-constexpr int ExitLink = 2;
-constexpr int ExitRefused = 3;
-
-struct Result {
-    int code = -1;
-    QString out;
-    QString err;
-};
+using clitest::ExitDone;
+using clitest::ExitLink;
+using clitest::ExitRefused;
+using clitest::Result;
 
 QByteArray Item(const Byte* block, int item) { return QByteArray(reinterpret_cast<const char*>(block) + item * ParamItemSize, ParamItemSize); }
 
@@ -74,18 +70,7 @@ class TestCliProgram : public QObject {
     testsupport::PerTestHome home_;
     std::unique_ptr<SimBusDevice> device_;
 
-    Result Cli(const QStringList& arguments)
-    {
-        QProcess process;
-        process.start(QStringLiteral(TAVRIK_CLI_PROGRAM), arguments);
-        Result r;
-        if (!process.waitForFinished(GenerousMs) || process.exitStatus() != QProcess::NormalExit)
-            return r;
-        r.code = process.exitCode();
-        r.out = QString::fromUtf8(process.readAllStandardOutput());
-        r.err = QString::fromUtf8(process.readAllStandardError());
-        return r;
-    }
+    Result Cli(const QStringList& arguments) { return clitest::RunCli(arguments); }
 
     QByteArray SimItem(int type, int id, int item)
     {
