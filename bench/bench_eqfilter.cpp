@@ -8,7 +8,7 @@
 #include "eqmath/EQFilter.h"
 #include "eqmath/FilterSections.h"
 #include "model/Defaults.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
 #include "model/Units.h"
 
 #include <QElapsedTimer>

@@ -7,7 +7,8 @@
 #include "link/DeviceWatcher.h"
 #include "link/UsbAccess.h"
 #include "model/Defaults.h"
-#include "model/ImageGlobals.h"
+#include "model/LinkState.h"
+#include "model/ProgramImages.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -19,7 +19,7 @@
 #include "mainwindow/Ormix.h"
 #include "mainwindow/StartUp.h"
 #include "model/Defaults.h"
-#include "model/ImageGlobals.h"
+#include "model/LinkState.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

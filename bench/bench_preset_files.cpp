@@ -5,7 +5,7 @@
 // Prints its figures; not a test.
 
 #include "model/Defaults.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
 #include "presets/PresetFileInfo.h"
 
 #include <QCoreApplication>

@@ -7,7 +7,7 @@
 #include "mainwindow/Ormix.h"
 #include "mainwindow/StartUp.h"
 #include "model/Defaults.h"
-#include "model/ImageGlobals.h"
+#include "model/ParamImage.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 
 #include "CliKeys.h"
 
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
 #include "model/ImageLock.h"
 #include "model/TextHelpers.h"
 

@@ -2,7 +2,7 @@
 
 #include "model/Defaults.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
 #include "model/ImageLock.h"
 #include "model/Units.h"
 #include "tuning/BoxText.h"

@@ -7,7 +7,8 @@
 #include "link/SendDrain.h"
 #include "link/UsbAccess.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/LinkState.h"
+#include "model/ProgramImages.h"
 #include "model/ImageLock.h"
 
 #include <QCoreApplication>

@@ -9,7 +9,7 @@
 #include "eqfilters/FilterMessages.h"
 #include "model/Defaults.h"
 #include "model/FileReplace.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
 #include "model/ImageLock.h"
 #include "model/TextHelpers.h"
 #include "programs/ProgramName.h"

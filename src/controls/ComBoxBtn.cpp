@@ -4,7 +4,7 @@
 
 #include "controls/ComboBoxDelegate.h"
 #include "controls/PopupLineEdit.h"
-#include "model/ImageGlobals.h"
+#include "model/ToolSettings.h"
 #include "skin/SkinPictures.h"
 #include "model/TextHelpers.h"
 

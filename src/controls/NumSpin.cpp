@@ -5,7 +5,7 @@
 #include "controls/QMsgBox.h"
 #include "controls/SharedPatternValidator.h"
 #include "controls/ShowMsgBox.h"
-#include "model/ImageGlobals.h"
+#include "model/ParamImage.h"
 #include "model/Units.h"
 #include "tuning/BoxText.h"
 

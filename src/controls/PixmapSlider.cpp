@@ -2,7 +2,7 @@
 
 #include "controls/EntryLeaveWatch.h"
 #include "controls/NumSpin.h"
-#include "model/ImageGlobals.h"
+#include "model/ToolSettings.h"
 #include "skin/SkinPictures.h"
 #include "model/TextHelpers.h"
 

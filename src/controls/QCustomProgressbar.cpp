@@ -2,7 +2,7 @@
 
 #include "skin/Skin.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/ToolSettings.h"
 #include "model/TextHelpers.h"
 #include "skin/SkinPictures.h"
 

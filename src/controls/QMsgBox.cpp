@@ -6,7 +6,7 @@
 
 #include "controls/WindowScaling.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/ParamImage.h"
 #include "model/TextHelpers.h"
 #include "skin/SkinPictures.h"
 #include "ui_QMsgBox.h"
@@ -87,7 +87,7 @@ void ApplyLook(QPushButton* button, const ButtonLook& look)
 
 QMsgBox::QMsgBox(QWidget* parent, const QString& text, int iconKind, int buttonLayout, int autoCloseMs)
     : QDialog(parent)
-    , ui_(new Ui::QMsgBox)
+    , ui_(std::make_unique<Ui::QMsgBox>())
     , autoCloseMs_(autoCloseMs)
     , iconKind_(iconKind)
     , text_(text)
@@ -101,10 +101,7 @@ QMsgBox::QMsgBox(QWidget* parent, const QString& text, int iconKind, int buttonL
     ScaleDialogToFactor(this);
 }
 
-QMsgBox::~QMsgBox()
-{
-    delete ui_;
-}
+QMsgBox::~QMsgBox() = default;
 
 int QMsgBox::resultCode() const
 {

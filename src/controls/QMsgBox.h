@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <memory>
 
 namespace Ui {
 class QMsgBox;
@@ -63,7 +64,7 @@ private:
     void InitTitleIcon();
     void InitButtons();
 
-    Ui::QMsgBox* ui_;
+    std::unique_ptr<Ui::QMsgBox> ui_;
     int resultCode_ = MsgBoxNextCode;
     int autoCloseMs_;
     int iconKind_;

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "model/ImageGlobals.h"
+#include "model/ToolSettings.h"
 
 namespace {
 int ScaledLimit(int limit)

@@ -9,7 +9,7 @@
 
 #include <utility>
 
-#include "model/ImageGlobals.h"
+#include "model/ToolSettings.h"
 #include "skin/SkinPictures.h"
 #include "model/TextHelpers.h"
 

@@ -2,7 +2,8 @@
 
 #include "delay/DelayEdit.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
+#include "model/ToolSettings.h"
 #include "skin/SkinPictures.h"
 #include "model/Units.h"
 

@@ -1,6 +1,6 @@
 #include "delay/DelayButton.h"
 
-#include "model/ImageGlobals.h"
+#include "model/ToolSettings.h"
 #include "model/Units.h"
 
 #include <QPainter>

@@ -7,7 +7,9 @@
 #include "delay/DelayEdit.h"
 #include "model/ChannelTypes.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
+#include "model/Selection.h"
+#include "model/ToolSettings.h"
 #include "ui_DelayDlg.h"
 
 #include <QPainter>
@@ -59,7 +61,7 @@ T* NamedChild(QWidget* parent, const QString& prefix, int place)
 
 DelayDlg::DelayDlg(QWidget* parent)
     : QDialog(parent)
-    , ui_(new Ui::DelayDlg)
+    , ui_(std::make_unique<Ui::DelayDlg>())
     , drag_(this, DragZoneHeight)
 {
     ui_->setupUi(this);
@@ -77,7 +79,6 @@ DelayDlg::~DelayDlg()
     // While this window is whole: hiding moves the focus, and a box losing it
     // commits its value to this window's slots.
     hide();
-    delete ui_;
 }
 
 void DelayDlg::InitControls()

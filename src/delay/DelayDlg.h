@@ -10,6 +10,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <memory>
 
 class DelayArrowWidget;
 class NumSpin;
@@ -60,7 +61,7 @@ private:
     // The edit of the box that took the focus last: its output and the linked ones.
     void EditDelay(const NumSpin* box, int mDelay);
 
-    Ui::DelayDlg* ui_;
+    std::unique_ptr<Ui::DelayDlg> ui_;
     int curChannel_ = -1;
     WindowDrag drag_;
     DelayArrowWidget* badge_ = nullptr;

@@ -1,6 +1,6 @@
 #include "delay/DelayEdit.h"
 
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
 #include "model/ImageLock.h"
 
 #include <cstdint>

@@ -2,7 +2,8 @@
 
 #include "delay/DelayEdit.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/Selection.h"
+#include "model/ToolSettings.h"
 #include "ui_DelayForm.h"
 
 namespace {
@@ -16,7 +17,7 @@ constexpr int CmTextOffsetX = 2;
 
 DelayForm::DelayForm(QWidget* parent)
     : QWidget(parent)
-    , ui_(new Ui::DelayForm)
+    , ui_(std::make_unique<Ui::DelayForm>())
 {
     ui_->setupUi(this);
     InitControls();
@@ -27,7 +28,6 @@ DelayForm::~DelayForm()
     // While this window is whole: hiding moves the focus, and a box losing it
     // commits its value to this window's slots.
     hide();
-    delete ui_;
 }
 
 void DelayForm::InitControls()

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <memory>
 
 namespace Ui {
 class DelayForm;
@@ -40,7 +41,7 @@ private:
     // An edit made in the box: written, and the slider follows.
     void WriteShownDelay(int mDelay);
 
-    Ui::DelayForm* ui_;
+    std::unique_ptr<Ui::DelayForm> ui_;
     QString hlpPath_;
     QString unitPath_;
     // What the box showed when it took the focus, or after its last edit.

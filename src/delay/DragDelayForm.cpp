@@ -14,7 +14,8 @@
 #include "controls/myPushButton.h"
 #include "delay/ListeningGeometry.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
+#include "model/ToolSettings.h"
 #include "model/ImageLock.h"
 #include "skin/SkinPictures.h"
 #include "ui_DragDelayForm.h"
@@ -116,16 +117,13 @@ int SeatPresetIndex()
 
 DragDelayForm::DragDelayForm(QWidget* parent)
     : QWidget(parent)
-    , ui_(new Ui::DragDelayForm)
+    , ui_(std::make_unique<Ui::DragDelayForm>())
 {
     ui_->setupUi(this);
     InitControls();
 }
 
-DragDelayForm::~DragDelayForm()
-{
-    delete ui_;
-}
+DragDelayForm::~DragDelayForm() = default;
 
 void DragDelayForm::InitControls()
 {

@@ -12,6 +12,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
+#include <memory>
 
 #include "model/ParamImage.h"
 
@@ -81,7 +82,7 @@ private:
     void SetSeatChecks(bool frontLeft, bool allRear, bool centre);
     void DrawWaveArc(QPoint startPoint, QPoint centre, int radius, int startAngle, int span);
 
-    Ui::DragDelayForm* ui_;
+    std::unique_ptr<Ui::DragDelayForm> ui_;
     QRect planRect_;
     QRect listenArea_;
     QColor waveColor_;

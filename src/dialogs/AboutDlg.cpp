@@ -15,7 +15,7 @@ constexpr int ChineseGridLeftMargin = 20;
 
 AboutDlg::AboutDlg(QWidget* parent)
     : QDialog(parent)
-    , ui_(new Ui::AboutDlg)
+    , ui_(std::make_unique<Ui::AboutDlg>())
     , drag_(this, DragZoneHeight)
 {
     ui_->setupUi(this);
@@ -31,10 +31,7 @@ AboutDlg::AboutDlg(QWidget* parent)
     ScaleDialogToFactor(this);
 }
 
-AboutDlg::~AboutDlg()
-{
-    delete ui_;
-}
+AboutDlg::~AboutDlg() = default;
 
 void AboutDlg::on_QB_CloseDlg_clicked()
 {

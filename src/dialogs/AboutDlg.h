@@ -2,6 +2,7 @@
 // The about box: the software's version and the processor's firmware version.
 
 #include <QDialog>
+#include <memory>
 
 #include "controls/WindowDrag.h"
 
@@ -21,6 +22,6 @@ private slots:
     void on_QB_CloseDlg_clicked();
 
 private:
-    Ui::AboutDlg* ui_;
+    std::unique_ptr<Ui::AboutDlg> ui_;
     WindowDrag drag_;
 };

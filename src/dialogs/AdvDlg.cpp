@@ -5,7 +5,9 @@
 #include "controls/WindowScaling.h"
 #include "dialogs/DialogKeys.h"
 #include "dialogs/SysDataEdit.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
+#include "model/Selection.h"
+#include "model/ToolSettings.h"
 #include "ui_AdvDlg.h"
 
 #include <QKeyEvent>
@@ -37,7 +39,7 @@ void SetupEntry(NumSpin* box, const EntrySetup& setup)
 
 AdvDlg::AdvDlg(QWidget* parent)
     : QDialog(parent)
-    , ui_(new Ui::AdvDlg)
+    , ui_(std::make_unique<Ui::AdvDlg>())
     , drag_(this, DragZoneHeight)
 {
     ui_->setupUi(this);
@@ -50,7 +52,6 @@ AdvDlg::~AdvDlg()
     // While this window is whole: hiding moves the focus, and a box losing it
     // commits its value to this window's slots.
     hide();
-    delete ui_;
 }
 
 bool AdvDlg::HandleSpinKeys(QKeyEvent* event)

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <memory>
 
 #include "controls/WindowDrag.h"
 
@@ -40,7 +41,7 @@ private slots:
 private:
     void SetupControls();
 
-    Ui::AdvDlg* ui_;
+    std::unique_ptr<Ui::AdvDlg> ui_;
     WindowDrag drag_;
     QList<NumSpin*> AdvSpinList;
 };

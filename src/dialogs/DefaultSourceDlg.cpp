@@ -4,6 +4,7 @@
 
 #include "dialogs/SysDataEdit.h"
 #include "model/GlobalConfig.h"
+#include "model/ToolSettings.h"
 #include "ui_DefaultSourceDlg.h"
 
 namespace {
@@ -41,7 +42,7 @@ Byte SourceOfItem(int index)
 
 DefaultSourceDlg::DefaultSourceDlg(QWidget* parent)
     : QDialog(parent)
-    , ui_(new Ui::DefaultSourceDlg)
+    , ui_(std::make_unique<Ui::DefaultSourceDlg>())
     , drag_(this, DragZoneHeight)
 {
     ui_->setupUi(this);
@@ -58,10 +59,7 @@ DefaultSourceDlg::DefaultSourceDlg(QWidget* parent)
     ui_->QCombo_DefSource->setCurrentIndex(ItemOfSource(CurSysData.defaultSource()));
 }
 
-DefaultSourceDlg::~DefaultSourceDlg()
-{
-    delete ui_;
-}
+DefaultSourceDlg::~DefaultSourceDlg() = default;
 
 void DefaultSourceDlg::on_QCombo_DefSource_currentIndexChanged(int index)
 {

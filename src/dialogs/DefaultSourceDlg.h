@@ -3,6 +3,7 @@
 // to the system data at once; there is no OK or Cancel.
 
 #include <QDialog>
+#include <memory>
 
 #include "controls/WindowDrag.h"
 
@@ -23,6 +24,6 @@ private slots:
     void on_QB_CloseDlg_clicked();
 
 private:
-    Ui::DefaultSourceDlg* ui_;
+    std::unique_ptr<Ui::DefaultSourceDlg> ui_;
     WindowDrag drag_;
 };

@@ -7,7 +7,8 @@
 #include <QPropertyAnimation>
 
 #include "controls/QCustomProgressbar.h"
-#include "model/ImageGlobals.h"
+#include "model/LinkState.h"
+#include "model/ToolSettings.h"
 
 #include <utility>
 

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
 #include "model/ImageLock.h"
 #include "skin/SkinPictures.h"
 #include "ui_MixControl.h"
@@ -21,7 +21,7 @@ constexpr QRect BackgroundRect(0, 0, 86, 35);
 
 MixControl::MixControl(QWidget* parent)
     : QWidget(parent)
-    , ui_(new Ui::MixControl)
+    , ui_(std::make_unique<Ui::MixControl>())
 {
     ui_->setupUi(this);
     ui_->QSlider_Mix->hide();
@@ -32,10 +32,7 @@ MixControl::MixControl(QWidget* parent)
     connect(ui_->QSP_MixEdit->findChild<QLineEdit*>(), &QLineEdit::textEdited, this, [this] { LevelTyped = true; });
 }
 
-MixControl::~MixControl()
-{
-    delete ui_;
-}
+MixControl::~MixControl() = default;
 
 void MixControl::SetChannel(int ch)
 {

@@ -3,6 +3,7 @@
 // The switch turns the input off and back on at the level it had.
 
 #include <QWidget>
+#include <memory>
 
 namespace Ui {
 class MixControl;
@@ -40,7 +41,7 @@ private:
     int LevelByte() const;
     void WriteLevelByte(int level);
 
-    Ui::MixControl* ui_;
+    std::unique_ptr<Ui::MixControl> ui_;
     int CellChannel = -1;
     int CellInput = -1;
     int SavedLevel = 0;

@@ -8,7 +8,7 @@
 #include "dialogs/MixInputs.h"
 #include "dialogs/MixRouteWidget.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/ToolSettings.h"
 #include "skin/SkinPictures.h"
 #include "ui_MixInputDlg.h"
 
@@ -25,7 +25,7 @@ constexpr int ColumnHeight = 635;
 
 MixInputDlg::MixInputDlg(QWidget* parent)
     : QDialog(parent)
-    , ui_(new Ui::MixInputDlg)
+    , ui_(std::make_unique<Ui::MixInputDlg>())
 {
     ui_->setupUi(this);
     // The dialog type is kept so that a parent does not turn the mixer into a child widget.
@@ -38,7 +38,6 @@ MixInputDlg::~MixInputDlg()
     // While this window is whole: hiding moves the focus, and a box losing it
     // commits its value to this window's slots.
     hide();
-    delete ui_;
 }
 
 void MixInputDlg::BuildColumns()

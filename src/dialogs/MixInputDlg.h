@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <memory>
 
 namespace Ui {
 class MixInputDlg;
@@ -40,7 +41,7 @@ private:
     void SetInputLabels();
     void CollectSpins();
 
-    Ui::MixInputDlg* ui_;
+    std::unique_ptr<Ui::MixInputDlg> ui_;
     QList<MixRouteWidget*> Columns;
     QList<QLabel*> RowLabels;
     QList<NumSpin*> SpinList;

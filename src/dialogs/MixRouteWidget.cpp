@@ -2,7 +2,8 @@
 
 #include "dialogs/MixControl.h"
 #include "dialogs/MixInputs.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
+#include "model/ToolSettings.h"
 #include "ui_MixRouteWidget.h"
 
 namespace {
@@ -14,16 +15,13 @@ constexpr int CellHeight = 35;   // the cell's form fixes its height at 68
 
 MixRouteWidget::MixRouteWidget(QWidget* parent)
     : QWidget(parent)
-    , ui_(new Ui::MixRouteWidget)
+    , ui_(std::make_unique<Ui::MixRouteWidget>())
 {
     ui_->setupUi(this);
     InitControls();
 }
 
-MixRouteWidget::~MixRouteWidget()
-{
-    delete ui_;
-}
+MixRouteWidget::~MixRouteWidget() = default;
 
 void MixRouteWidget::InitControls()
 {

@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QWidget>
+#include <memory>
 
 namespace Ui {
 class MixRouteWidget;
@@ -27,7 +28,7 @@ public:
 private:
     void InitControls();
 
-    Ui::MixRouteWidget* ui_;
+    std::unique_ptr<Ui::MixRouteWidget> ui_;
     QList<MixControl*> Cells;
     int RouteChannel = -1;
 };

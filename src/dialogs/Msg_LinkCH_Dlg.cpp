@@ -11,7 +11,7 @@ constexpr int DragZoneHeight = 30;
 
 Msg_LinkCH_Dlg::Msg_LinkCH_Dlg(QWidget* parent)
     : QDialog(parent)
-    , ui_(new Ui::Msg_LinkCH_Dlg)
+    , ui_(std::make_unique<Ui::Msg_LinkCH_Dlg>())
     , drag_(this, DragZoneHeight)
 {
     ui_->setupUi(this);
@@ -22,10 +22,7 @@ Msg_LinkCH_Dlg::Msg_LinkCH_Dlg(QWidget* parent)
     ScaleDialogToFactor(this);
 }
 
-Msg_LinkCH_Dlg::~Msg_LinkCH_Dlg()
-{
-    delete ui_;
-}
+Msg_LinkCH_Dlg::~Msg_LinkCH_Dlg() = default;
 
 int Msg_LinkCH_Dlg::CopyDirection() const
 {

@@ -3,6 +3,7 @@
 // settings are copied onto the other. Accepted only through its "yes" button.
 
 #include <QDialog>
+#include <memory>
 
 #include "controls/WindowDrag.h"
 
@@ -36,7 +37,7 @@ private slots:
 private:
     void SetDirection(int direction);
 
-    Ui::Msg_LinkCH_Dlg* ui_;
+    std::unique_ptr<Ui::Msg_LinkCH_Dlg> ui_;
     int copyDirection_ = LinkCopyLeftToRight;
     WindowDrag drag_;
 };

@@ -2,6 +2,7 @@
 
 #include "dialogs/SysDataEdit.h"
 #include "model/GlobalConfig.h"
+#include "model/ToolSettings.h"
 #include "ui_NoiseDialog.h"
 
 namespace {
@@ -14,7 +15,7 @@ constexpr Byte GateOff = 0;
 
 NoiseDialog::NoiseDialog(QWidget* parent)
     : QDialog(parent)
-    , ui_(new Ui::NoiseDialog)
+    , ui_(std::make_unique<Ui::NoiseDialog>())
 {
     ui_->setupUi(this);
     ui_->QBtn_Noise->setPixmaps(ThemePublicPath + QStringLiteral("NoiseB_normal"),
@@ -26,10 +27,7 @@ NoiseDialog::NoiseDialog(QWidget* parent)
         ui_->labelNoiseTie->hide();
 }
 
-NoiseDialog::~NoiseDialog()
-{
-    delete ui_;
-}
+NoiseDialog::~NoiseDialog() = default;
 
 void NoiseDialog::on_QBtn_Noise_clicked()
 {

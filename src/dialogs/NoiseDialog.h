@@ -2,6 +2,7 @@
 // The noise-gate switch of the processor, written to the system data at once.
 
 #include <QDialog>
+#include <memory>
 
 namespace Ui {
 class NoiseDialog;
@@ -17,5 +18,5 @@ private slots:
     void on_QBtn_Noise_clicked();
 
 private:
-    Ui::NoiseDialog* ui_;
+    std::unique_ptr<Ui::NoiseDialog> ui_;
 };

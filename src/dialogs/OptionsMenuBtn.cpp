@@ -12,7 +12,8 @@
 #include "dialogs/NoiseDialog.h"
 #include "link/RequestFlags.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/LinkState.h"
+#include "model/ToolSettings.h"
 #include "model/ImageLock.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "controls/ShowMsgBox.h"
 #include "link/RequestFlags.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/LinkState.h"
 #include "model/ImageLock.h"
 #include "model/TextHelpers.h"
 #include "programs/ProgramName.h"

@@ -8,7 +8,8 @@
 #include "controls/ShowMsgBox.h"
 #include "eqfilters/FilterMessages.h"
 #include "model/FileReplace.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
+#include "model/Selection.h"
 #include "model/ImageLock.h"
 #include "tuning/OutputEQ.h"
 

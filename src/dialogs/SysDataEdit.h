@@ -2,7 +2,7 @@
 // A settings dialog's write of one system byte: through its SysData accessors,
 // under the image lock, and only when the value changes.
 
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
 #include "model/ImageLock.h"
 
 template <typename Get, typename Set>

@@ -15,7 +15,7 @@
 #include "link/UpgradeState.h"
 #include "link/UsbAccess.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/ParamImage.h"
 #include "model/TextHelpers.h"
 #include "ui_UpgradeDlg.h"
 
@@ -35,7 +35,7 @@ void Refuse(const QString& text, int iconKind)
 UpgradeDlg::UpgradeDlg(const UpgradeFlow* flow, QWidget* parent)
     : QDialog(parent)
     , flow_(flow)
-    , ui_(new Ui::UpgradeDlg)
+    , ui_(std::make_unique<Ui::UpgradeDlg>())
     , drag_(this, DragZoneHeight)
 {
     ui_->setupUi(this);
@@ -50,10 +50,7 @@ UpgradeDlg::UpgradeDlg(const UpgradeFlow* flow, QWidget* parent)
     }
 }
 
-UpgradeDlg::~UpgradeDlg()
-{
-    delete ui_;
-}
+UpgradeDlg::~UpgradeDlg() = default;
 
 void UpgradeDlg::InitHexFileEdit()
 {

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <memory>
 
 #include "controls/WindowDrag.h"
 #include "dialogs/UpgradePick.h"
@@ -51,7 +52,7 @@ private:
     void ListChoicesIfOffered();
 
     const UpgradeFlow* flow_;
-    Ui::UpgradeDlg* ui_;
+    std::unique_ptr<Ui::UpgradeDlg> ui_;
     WindowDrag drag_;
     // The processors the choice menu names, in its order.
     QList<UpgradePick> choices_;

@@ -24,7 +24,7 @@ constexpr int RefusalAutoCloseMs = 2000;
 UpgradeProcessDlg::UpgradeProcessDlg(const UpgradeFlow* flow, QWidget* parent)
     : QDialog(parent)
     , flow_(flow)
-    , ui_(new Ui::UpgradeProcessDlg)
+    , ui_(std::make_unique<Ui::UpgradeProcessDlg>())
     , drag_(this, DragZoneHeight)
 {
     ui_->setupUi(this);
@@ -32,10 +32,7 @@ UpgradeProcessDlg::UpgradeProcessDlg(const UpgradeFlow* flow, QWidget* parent)
     ScaleDialogToFactor(this);
 }
 
-UpgradeProcessDlg::~UpgradeProcessDlg()
-{
-    delete ui_;
-}
+UpgradeProcessDlg::~UpgradeProcessDlg() = default;
 
 void UpgradeProcessDlg::InitControls()
 {

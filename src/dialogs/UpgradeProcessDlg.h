@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <memory>
 
 #include "controls/WindowDrag.h"
 
@@ -44,7 +45,7 @@ private:
     bool UpgradeRuns() const;
 
     const UpgradeFlow* flow_;
-    Ui::UpgradeProcessDlg* ui_;
+    std::unique_ptr<Ui::UpgradeProcessDlg> ui_;
     WindowDrag drag_;
     double percentFactor_ = 0.0;   // percent per reply
 };

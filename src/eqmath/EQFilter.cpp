@@ -2,7 +2,7 @@
 
 #include "eqmath/FilterSections.h"
 #include "model/Defaults.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
 #include "model/Units.h"
 
 #include <algorithm>

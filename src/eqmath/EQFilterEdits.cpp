@@ -5,7 +5,8 @@
 #include "eqmath/EQFilter.h"
 
 #include "eqmath/FilterSections.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
+#include "model/Selection.h"
 #include "model/ImageLock.h"
 #include "model/Units.h"
 

@@ -8,7 +8,7 @@
 #include "controls/WindowScaling.h"
 #include "link/RequestFlags.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/LinkState.h"
 #include "model/ImageLock.h"
 #include "tuning/ResetPassword.h"
 
@@ -22,7 +22,7 @@ const QString PasswordPattern = QStringLiteral("[A-Za-z0-9]+$");
 }
 
 EncryPwd_Dlg::EncryPwd_Dlg(QWidget* parent)
-    : QDialog(parent), ui_(new Ui::EncryPwd_Dlg)
+    : QDialog(parent), ui_(std::make_unique<Ui::EncryPwd_Dlg>())
 {
     ui_->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -47,7 +47,6 @@ EncryPwd_Dlg::~EncryPwd_Dlg()
     // While this window is whole: hiding moves the focus, and a box losing it
     // commits its value to this window's slots.
     hide();
-    delete ui_;
 }
 
 void EncryPwd_Dlg::on_QB_next_clicked()

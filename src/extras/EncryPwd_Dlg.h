@@ -12,6 +12,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <memory>
 
 namespace Ui {
 class EncryPwd_Dlg;
@@ -31,5 +32,5 @@ private slots:
     void UpdateKeyStatus_TRUE();
 
 private:
-    Ui::EncryPwd_Dlg* ui_;
+    std::unique_ptr<Ui::EncryPwd_Dlg> ui_;
 };

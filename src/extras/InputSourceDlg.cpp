@@ -6,7 +6,8 @@
 #include "controls/QMsgBox.h"
 #include "controls/ShowMsgBox.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
+#include "model/ToolSettings.h"
 #include "model/ImageLock.h"
 
 #include <QSignalBlocker>
@@ -89,7 +90,7 @@ int MixerIndexOf(Byte code)
 }
 
 InputSourceDlg::InputSourceDlg(QWidget* parent)
-    : QWidget(parent), ui_(new Ui::InputSourceDlg)
+    : QWidget(parent), ui_(std::make_unique<Ui::InputSourceDlg>())
 {
     ui_->setupUi(this);
     languageGuardTimer_.setSingleShot(true);
@@ -107,10 +108,7 @@ InputSourceDlg::InputSourceDlg(QWidget* parent)
                                       ThemeOutputPath + QStringLiteral("CH_Map_Focus"));
 }
 
-InputSourceDlg::~InputSourceDlg()
-{
-    delete ui_;
-}
+InputSourceDlg::~InputSourceDlg() = default;
 
 void InputSourceDlg::UpdateSourceControls()
 {

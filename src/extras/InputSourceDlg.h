@@ -11,6 +11,7 @@
 #include <QList>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 
 class QPushButton;
 
@@ -41,7 +42,7 @@ private slots:
 private:
     void UpdateMixerStyle();
 
-    Ui::InputSourceDlg* ui_;
+    std::unique_ptr<Ui::InputSourceDlg> ui_;
     // Set for a while after a language change, when refilling the combo boxes
     // reports choices the user did not make.
     bool languageGuard_ = false;

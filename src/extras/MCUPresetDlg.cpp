@@ -4,7 +4,7 @@
 
 #include "extras/MCUPreset_Load_Save_Dlg.h"
 #include "extras/NewMCUPresetDlg.h"
-#include "model/ImageGlobals.h"
+#include "model/ToolSettings.h"
 
 namespace {
 constexpr int ModeSaveAs = 0;
@@ -15,15 +15,14 @@ constexpr bool OwnLayout = false;
 }
 
 MCUPresetDlg::MCUPresetDlg(QWidget* parent)
-    : QWidget(parent), Form(new Ui::MCUPresetDlg)
+    : QWidget(parent), ui_(std::make_unique<Ui::MCUPresetDlg>())
 {
-    Form->setupUi(this);
+    ui_->setupUi(this);
 }
 
 MCUPresetDlg::~MCUPresetDlg()
 {
     CloseDialogs();
-    delete Form;
 }
 
 void MCUPresetDlg::on_QB_Read_MCUPreset_clicked()
@@ -84,7 +83,7 @@ void MCUPresetDlg::CloseDialogs()
 
 void MCUPresetDlg::ChangeLanguage()
 {
-    Form->retranslateUi(this);
+    ui_->retranslateUi(this);
     if (LoadSaveDlg)
         LoadSaveDlg->ChangeLanguage();
     if (NewDlg)

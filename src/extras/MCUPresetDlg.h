@@ -5,6 +5,7 @@
 // the one before. The dialogs are parentless windows shown without modality.
 
 #include <QWidget>
+#include <memory>
 
 class MCUPreset_Load_Save_Dlg;
 class NewMCUPresetDlg;
@@ -40,7 +41,7 @@ private slots:
 private:
     void OpenProgramDialog(int mode);
 
-    Ui::MCUPresetDlg* Form;
+    std::unique_ptr<Ui::MCUPresetDlg> ui_;
     NewMCUPresetDlg* NewDlg = nullptr;
     MCUPreset_Load_Save_Dlg* LoadSaveDlg = nullptr;
 };

@@ -2,7 +2,8 @@
 
 #include "controls/myPushButton.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/LinkState.h"
+#include "model/ProgramImages.h"
 #include "programs/ProgramSteps.h"
 
 #include <QHBoxLayout>

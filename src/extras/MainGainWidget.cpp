@@ -1,6 +1,6 @@
 #include "extras/MainGainWidget.h"
 
-#include "model/ImageGlobals.h"
+#include "model/ToolSettings.h"
 #include "model/TextHelpers.h"
 #include "skin/SkinPictures.h"
 

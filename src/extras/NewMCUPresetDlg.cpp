@@ -9,7 +9,8 @@
 #include "controls/WindowScaling.h"
 #include "controls/myPushButton.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/LinkState.h"
+#include "model/ProgramImages.h"
 #include "programs/ProgramSteps.h"
 
 #include <QEvent>
@@ -38,9 +39,9 @@ const std::array<QPoint, StoredProgramCount> CompactLabelPlaces{
 }
 
 NewMCUPresetDlg::NewMCUPresetDlg(QWidget* parent)
-    : ProgramDialog(parent), Form(new Ui::NewMCUPresetDlg)
+    : ProgramDialog(parent), ui_(std::make_unique<Ui::NewMCUPresetDlg>())
 {
-    Form->setupUi(this);
+    ui_->setupUi(this);
     CompactLayout = false;
     Prefix = tr("预置");
     const QString pictures = ThemePath + QStringLiteral("MCUPreset/");
@@ -62,10 +63,7 @@ NewMCUPresetDlg::NewMCUPresetDlg(QWidget* parent)
     UpdatePresetNames();
 }
 
-NewMCUPresetDlg::~NewMCUPresetDlg()
-{
-    delete Form;
-}
+NewMCUPresetDlg::~NewMCUPresetDlg() = default;
 
 void NewMCUPresetDlg::setLayoutMode(bool compact)
 {
@@ -79,7 +77,7 @@ void NewMCUPresetDlg::setLayoutMode(bool compact)
         PresetButtons[i]->move(CompactButtonPlaces[std::size_t(i)]);
         PresetLabels[i]->move(CompactLabelPlaces[std::size_t(i)]);
     }
-    Form->Qlabel_MCUFile->hide();
+    ui_->Qlabel_MCUFile->hide();
 }
 
 QString NewMCUPresetDlg::BuiltInName(int index) const
@@ -113,7 +111,7 @@ void NewMCUPresetDlg::UpdatePresetButtons(int index)
 
 void NewMCUPresetDlg::ChangeLanguage()
 {
-    Form->retranslateUi(this);
+    ui_->retranslateUi(this);
     ShownNames.fill(QString());
     Prefix = tr("预置");
     UpdatePresetNames();

@@ -14,6 +14,7 @@
 #include "model/ParamImage.h"
 
 #include <array>
+#include <memory>
 
 class NumLabel;
 
@@ -50,7 +51,7 @@ private:
     // Label index shows the name, broken into lines that fit it.
     void ShowName(int index, const QString& name);
 
-    Ui::NewMCUPresetDlg* Form;
+    std::unique_ptr<Ui::NewMCUPresetDlg> ui_;
     QList<NumLabel*> PresetLabels;
     // The names the labels show, unbroken; null for a label that shows the form's text.
     std::array<QString, StoredProgramCount> ShownNames;

@@ -4,7 +4,7 @@
 
 #include "controls/SetLanguage.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
 #include "model/ImageLock.h"
 #include "skin/SkinPictures.h"
 
@@ -26,7 +26,7 @@ bool IsOutputChannel(int channel) { return channel >= 0 && channel < OutChannelM
 }
 
 PhaseSetDlg::PhaseSetDlg(QWidget* parent)
-    : PolarityDialog(parent), ui_(new Ui::PhaseSetDlg)
+    : PolarityDialog(parent), ui_(std::make_unique<Ui::PhaseSetDlg>())
 {
     ui_->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -58,7 +58,6 @@ PhaseSetDlg::~PhaseSetDlg()
     hide();
     if (PhaseDlgWnd == this)
         PhaseDlgWnd = nullptr;
-    delete ui_;
 }
 
 void PhaseSetDlg::setChannel(int channel)

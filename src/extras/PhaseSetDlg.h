@@ -6,6 +6,7 @@
 #include "mainwindow/panels/PolarityDialog.h"
 
 #include <QPointer>
+#include <memory>
 
 class myPushButton;
 
@@ -37,7 +38,7 @@ private slots:
 private:
     void ShowPolarityPicture(bool inverted);
 
-    Ui::PhaseSetDlg* ui_;
+    std::unique_ptr<Ui::PhaseSetDlg> ui_;
     QPointer<myPushButton> linkButton_;
     int channel_ = 0;
 };

@@ -4,7 +4,7 @@
 #include "controls/ShowMsgBox.h"
 #include "controls/myPushButton.h"
 #include "extras/SaveDlg.h"
-#include "model/ImageGlobals.h"
+#include "model/LinkState.h"
 #include "programs/ProgramSteps.h"
 
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 #include "controls/QMsgBox.h"
 #include "controls/ShowMsgBox.h"
 #include "extras/GBKNameValidator.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
 #include "model/TextHelpers.h"
 #include "programs/ProgramName.h"
 
@@ -23,19 +23,19 @@ constexpr float DragZoneEnd = 25.0f;
 }
 
 SaveDlg::SaveDlg(QWidget* parent)
-    : QDialog(parent), Form(new Ui::SaveDlg), Drag(this, DragZoneEnd)
+    : QDialog(parent), ui_(std::make_unique<Ui::SaveDlg>()), Drag(this, DragZoneEnd)
 {
-    Form->setupUi(this);
-    NameValidator = new GBKNameValidator(Form->QEdit_Name);
+    ui_->setupUi(this);
+    NameValidator = new GBKNameValidator(ui_->QEdit_Name);
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    Form->QWidget_Title_Label->hide();
-    Form->QB_CloseDlg->hide();
-    Form->QEdit_Name->setValidator(NameValidator);
-    Form->QB_next->setShortcut(QKeySequence(Qt::Key_Enter));
+    ui_->QWidget_Title_Label->hide();
+    ui_->QB_CloseDlg->hide();
+    ui_->QEdit_Name->setValidator(NameValidator);
+    ui_->QB_next->setShortcut(QKeySequence(Qt::Key_Enter));
     auto* returnKey = new QShortcut(QKeySequence(Qt::Key_Return), this);
     connect(returnKey, &QShortcut::activated, this, &SaveDlg::on_QB_next_clicked);
     // The validator refuses only characters without a GBK form.
-    connect(Form->QEdit_Name, &QLineEdit::inputRejected, this,
+    connect(ui_->QEdit_Name, &QLineEdit::inputRejected, this,
             [] { OpenMsgBox(UnstorableCharactersMessage(), MsgBoxIconWarning, MsgBoxYes, NoticeCloseMs); });
 }
 
@@ -44,20 +44,19 @@ SaveDlg::~SaveDlg()
     // While this window is whole: hiding moves the focus, and a box losing it
     // commits its value to this window's slots.
     hide();
-    delete Form;
 }
 
 void SaveDlg::setPresetIndex(int n)
 {
     const QString number = tr("序号:") + QString::number(n);
-    Form->QLabel_Name->setText(number);
+    ui_->QLabel_Name->setText(number);
     setWindowTitle(number);
     if (const ProgramBlock* stored = StoredProgramMirror(n))
         EditedName = FixedTextToQString(stored->name(), ProgramHead::NameFieldSize);
     // The entry checks typing only while its text passes the validator.
     NameValidator->setFilledText(EditedName);
-    Form->QEdit_Name->setText(EditedName);
-    connect(Form->QEdit_Name, &QLineEdit::textChanged, this, &SaveDlg::SLOT_CheckEditLimit);
+    ui_->QEdit_Name->setText(EditedName);
+    connect(ui_->QEdit_Name, &QLineEdit::textChanged, this, &SaveDlg::SLOT_CheckEditLimit);
 }
 
 void SaveDlg::SLOT_CheckEditLimit(const QString& str)
@@ -87,7 +86,7 @@ void SaveDlg::SLOT_CheckEditLimit(const QString& str)
     const QString put = str.mid(head, str.size() - head - tail);
     const QString fitted = room >= 0 ? CutGBKText(put, room) : QString();
     EditedName = room >= 0 ? before.left(head) + fitted + before.right(tail) : CutGBKText(str, NameTextBytes);
-    QLineEdit* edit = Form->QEdit_Name;
+    QLineEdit* edit = ui_->QEdit_Name;
     const int refused = int(put.size() - fitted.size());
     const int cursor = std::clamp(edit->cursorPosition() - refused, 0, int(EditedName.size()));
     edit->setText(EditedName);
@@ -96,7 +95,7 @@ void SaveDlg::SLOT_CheckEditLimit(const QString& str)
 
 void SaveDlg::on_QB_next_clicked()
 {
-    AcceptedName = Form->QEdit_Name->text().trimmed();
+    AcceptedName = ui_->QEdit_Name->text().trimmed();
     if (AcceptedName.isEmpty()) {
         ShowMsgBox(EmptyNameMessage(), MsgBoxIconWarning, MsgBoxYes, NoticeCloseMs);
         return;

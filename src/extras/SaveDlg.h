@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <memory>
 
 #include "controls/WindowDrag.h"
 
@@ -35,7 +36,7 @@ private slots:
 
 private:
     QString AcceptedName;
-    Ui::SaveDlg* Form;
+    std::unique_ptr<Ui::SaveDlg> ui_;
     GBKNameValidator* NameValidator = nullptr;
     WindowDrag Drag;
     QString EditedName;

@@ -6,7 +6,8 @@
 
 #include "link/RequestFlags.h"
 #include "link/ServingLock.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
+#include "model/Selection.h"
 #include "model/TextHelpers.h"
 
 namespace {

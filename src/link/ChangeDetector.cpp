@@ -5,7 +5,8 @@
 #include "link/BufDataProce.h"
 
 #include "link/RequestFlags.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
+#include "model/ToolSettings.h"
 
 #include <QMutexLocker>
 #include <QTimer>

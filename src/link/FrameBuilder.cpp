@@ -1,7 +1,8 @@
 #include "link/FrameBuilder.h"
 
 #include "link/UpgradeState.h"
-#include "model/ImageGlobals.h"
+#include "model/LinkState.h"
+#include "model/ProgramImages.h"
 
 #include <algorithm>
 

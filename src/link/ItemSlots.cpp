@@ -6,7 +6,7 @@
 #include "link/RequestFlags.h"
 #include "link/ServingLock.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
 #include "model/TextHelpers.h"
 
 void DataCommunication::SendSYSID(int mID)

@@ -6,7 +6,9 @@
 #include "link/SendQueue.h"
 #include "link/UsbReport.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/LinkState.h"
+#include "model/ProgramImages.h"
+#include "model/ToolSettings.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include "link/SendQueue.h"
 #include "link/UsbAccess.h"
 #include "link/UsbReport.h"
-#include "model/ImageGlobals.h"
+#include "model/LinkState.h"
 
 #include <QElapsedTimer>
 #include <QMutexLocker>

@@ -13,7 +13,7 @@
 #include "link/UpgradeState.h"
 #include "link/UsbAccess.h"
 #include "link/UsbReport.h"
-#include "model/ImageGlobals.h"
+#include "model/LinkState.h"
 
 #include <QMutexLocker>
 

@@ -5,7 +5,7 @@
 #include "link/UsbPort.h"
 #include "link/UsbReport.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/LinkState.h"
 
 #include <QCoreApplication>
 #include <QDebug>

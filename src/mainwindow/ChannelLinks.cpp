@@ -3,7 +3,7 @@
 #include "dialogs/Msg_LinkCH_Dlg.h"
 #include "model/ChannelTypes.h"
 #include "model/Defaults.h"
-#include "model/ImageGlobals.h"
+#include "model/Selection.h"
 
 bool CopyRLChannels(int direction)
 {

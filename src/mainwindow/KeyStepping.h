@@ -5,7 +5,7 @@
 // the event, which is then not delivered.
 
 #include "mainwindow/FocusList.h"
-#include "model/ImageGlobals.h"
+#include "model/Selection.h"
 
 class PixmapSlider;
 class QKeyEvent;

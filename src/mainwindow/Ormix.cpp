@@ -11,7 +11,8 @@
 #include "tuning/ChannelTypeNames.h"
 #include "mainwindow/DefaultDataFile.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/LinkState.h"
+#include "model/ToolSettings.h"
 #include "skin/SkinPictures.h"
 #include "model/TextHelpers.h"
 #include "model/Units.h"
@@ -62,10 +63,10 @@ void SkinStateButton(myPushButton* button, const QString& base, const QString& c
 }
 
 Ormix::Ormix(QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::Ormix>()),
+    : QDialog(parent), ui_(std::make_unique<Ui::Ormix>()),
       backgroundInAdvance_(std::make_unique<PictureInAdvance>(BackgroundName()))
 {
-    ui->setupUi(this);
+    ui_->setupUi(this);
     SetUpMainWindow();
     UpdateAllControls(false);
     CreateDefaultDataFile();
@@ -105,10 +106,10 @@ void Ormix::SetUpMainWindow()
     connect(UsbNotifier(), &DeviceWatcher::deviceArrived, this, &Ormix::SLOT_DeviceArrived);
     connect(UsbNotifier(), &DeviceWatcher::deviceRemoved, this, &Ormix::SLOT_DeviceRemoved);
 
-    ui->QBtn_RL_Link->hide();
-    ui->QB_Reset_map->hide();
-    ui->QBtn_Mixer->hide();
-    ui->QBtn_PEQ_GEQ->hide();
+    ui_->QBtn_RL_Link->hide();
+    ui_->QB_Reset_map->hide();
+    ui_->QBtn_Mixer->hide();
+    ui_->QBtn_PEQ_GEQ->hide();
 
     languageGuardTimer_.setSingleShot(true);
     languageGuardTimer_.setInterval(LanguageGuardMs);
@@ -138,24 +139,24 @@ void Ormix::SetUpMainWindow()
 
 void Ormix::SkinFormButtons()
 {
-    ui->QCom_InputSource->setPixmaps(ThemePublicPath + "InputSouce_Normal", ThemePublicPath + "InputSouce_Focus");
+    ui_->QCom_InputSource->setPixmaps(ThemePublicPath + "InputSouce_Normal", ThemePublicPath + "InputSouce_Focus");
 
-    myPushButton* link = ui->QBtn_LinkUSB;
+    myPushButton* link = ui_->QBtn_LinkUSB;
     SkinStateButton(link, ThemeButtonPath + "LinkUSB_", ThemeButtonPath + "LinkUSB_Sel",
                     ThemeButtonPath + "LinkUSB_SelFocus");
     link->setTextColors(White, White, White, QColor());
     link->setTextOffsetX(LinkTextOffsetX);
 
-    for (myPushButton* pair : {ui->QBtn_Link12, ui->QBtn_Link34, ui->QBtn_Link56}) {
+    for (myPushButton* pair : {ui_->QBtn_Link12, ui_->QBtn_Link34, ui_->QBtn_Link56}) {
         const QString base = ThemeOutputPath + "Link_";
         pair->setPixmaps(base + "Normal", base + "Normal", base + "Sel", base + "Sel", QString(), QString());
     }
-    for (myPushButton* eq : {ui->QBtn_EQ_Bypass, ui->QBtn_PEQ_GEQ}) {
+    for (myPushButton* eq : {ui_->QBtn_EQ_Bypass, ui_->QBtn_PEQ_GEQ}) {
         const QString base = ThemeButtonPath + "EQ_ALLBY_";
         eq->setPixmaps(base + "Normal", base + "Focus", base + "Normal", QString(), QString(), QString());
         eq->setTextColors(White, Black, LitGreen, LitGreen);
     }
-    myPushButton* rl = ui->QBtn_RL_Link;
+    myPushButton* rl = ui_->QBtn_RL_Link;
     SkinStateButton(rl, ThemeButtonPath + "Btn_", ThemeButtonPath + "Btn_Sel", ThemeButtonPath + "Btn_Sel");
     rl->setTextColors(White, White, White, QColor());
     RetranslateButtons();
@@ -164,10 +165,10 @@ void Ormix::SkinFormButtons()
 // The picture buttons draw their own texts: normal / checked.
 void Ormix::RetranslateButtons()
 {
-    ui->QBtn_EQ_Bypass->setBtnText(tr("恢复"), tr("直通"));
-    ui->QBtn_PEQ_GEQ->setBtnText(tr("参量"), tr("图示"));
-    ui->QBtn_LinkUSB->setBtnText(tr("未连接"), tr("已连接"));
-    ui->QBtn_RL_Link->setBtnText(tr("输出联调"), tr("输出联调"));
+    ui_->QBtn_EQ_Bypass->setBtnText(tr("恢复"), tr("直通"));
+    ui_->QBtn_PEQ_GEQ->setBtnText(tr("参量"), tr("图示"));
+    ui_->QBtn_LinkUSB->setBtnText(tr("未连接"), tr("已连接"));
+    ui_->QBtn_RL_Link->setBtnText(tr("输出联调"), tr("输出联调"));
 }
 
 void Ormix::ScaleChildWidgets()
@@ -182,7 +183,7 @@ void Ormix::ScaleChildWidgets()
 void Ormix::UpdateLanguageFont()
 {
     QString fontPx;
-    myPushButton* link = ui->QBtn_LinkUSB;
+    myPushButton* link = ui_->QBtn_LinkUSB;
     if (CurLanguage == LanguageChinese) {
         fontPx = QString::number(double(ChineseComboFontPx * ScaleFactor), 'g', 6);
         if (ScaleFactor > 1.0f) {
@@ -196,7 +197,7 @@ void Ormix::UpdateLanguageFont()
             link->setTextPixelSize(TruncToInt(double(EnglishLinkTextPx * ScaleFactor)));
         }
     }
-    ui->QCom_InputSource->setStyleSheet(
+    ui_->QCom_InputSource->setStyleSheet(
         QStringLiteral("background:transparent;padding:0px;margin:0px;font-size:%1px;").arg(fontPx));
 }
 
@@ -213,7 +214,7 @@ void Ormix::ChangeLanguage()
     RetranslatePanels();
     LanguageGuard = 1;
     languageGuardTimer_.start();
-    ui->retranslateUi(this);
+    ui_->retranslateUi(this);
     setWindowTitle(ProductName);
     if (UsbLinked)
         SLOT_Show_CurEffName();

@@ -8,7 +8,7 @@
 #include "dialogs/UpgradeFlow.h"
 #include "link/UsbAccess.h"
 #include "mainwindow/FocusList.h"
-#include "model/ImageGlobals.h"
+#include "model/ToolSettings.h"
 #include "model/ParamImage.h"
 
 #include <QDialog>
@@ -230,7 +230,7 @@ private:
     const QPixmap& Background();
 
     HID_UsbTool usbTool_;
-    std::unique_ptr<Ui::Ormix> ui;
+    std::unique_ptr<Ui::Ormix> ui_;
     QPointer<DataCommunication> LinkThread;
     std::unique_ptr<LoadDisplayDlg> LoadOverlay;
     QPointer<DelayDlg> delayWindow_;

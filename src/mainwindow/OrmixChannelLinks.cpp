@@ -13,7 +13,9 @@
 #include "mainwindow/panels/CH_OutRoute.h"
 #include "model/ChannelTypes.h"
 #include "model/Defaults.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
+#include "model/Selection.h"
+#include "model/ToolSettings.h"
 #include "model/ImageLock.h"
 
 namespace {
@@ -88,13 +90,13 @@ void Ormix::ResetLinkButtons()
         RLLinkActive = 0;
         SetCHMapLocked(false);
     }
-    for (myPushButton* pair : {ui->QBtn_Link12, ui->QBtn_Link34, ui->QBtn_Link56})
+    for (myPushButton* pair : {ui_->QBtn_Link12, ui_->QBtn_Link34, ui_->QBtn_Link56})
         pair->setBtnChecked(false, false);
 }
 
-void Ormix::on_QBtn_Link12_clicked() { TogglePairLink(0, ui->QBtn_Link12); }
-void Ormix::on_QBtn_Link34_clicked() { TogglePairLink(2, ui->QBtn_Link34); }
-void Ormix::on_QBtn_Link56_clicked() { TogglePairLink(4, ui->QBtn_Link56); }
+void Ormix::on_QBtn_Link12_clicked() { TogglePairLink(0, ui_->QBtn_Link12); }
+void Ormix::on_QBtn_Link34_clicked() { TogglePairLink(2, ui_->QBtn_Link34); }
+void Ormix::on_QBtn_Link56_clicked() { TogglePairLink(4, ui_->QBtn_Link56); }
 
 void Ormix::TogglePairLink(int left, myPushButton* button)
 {
@@ -126,7 +128,7 @@ void Ormix::TogglePairLink(int left, myPushButton* button)
 
 void Ormix::on_QBtn_RL_Link_clicked()
 {
-    if (ui->QBtn_RL_Link->isBtnChecked()) {
+    if (ui_->QBtn_RL_Link->isBtnChecked()) {
         ResetLinkButtons();
         return;
     }
@@ -148,7 +150,7 @@ void Ormix::on_QBtn_RL_Link_clicked()
     RLLinkActive = 1;
     if (DeviceMode != LinkingDeviceMode)
         SetCHMapLocked(true);
-    ui->QBtn_RL_Link->setBtnChecked(true, false);
+    ui_->QBtn_RL_Link->setBtnChecked(true, false);
 }
 
 void Ormix::on_QB_Reset_map_clicked()

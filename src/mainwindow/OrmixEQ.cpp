@@ -14,7 +14,9 @@
 #include "mainwindow/panels/HLP_Dlg.h"
 #include "mainwindow/panels/OutEQControls.h"
 #include "model/Defaults.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
+#include "model/Selection.h"
+#include "model/ToolSettings.h"
 #include "model/ImageLock.h"
 #include "tuning/OutputEQ.h"
 #include "tuning/OutputEdits.h"
@@ -42,8 +44,8 @@ void Ormix::SLOT_CheckEQByPass()
 {
     const bool changed = IsEQGainChanged(CurOutCH, KindOutput);
     const bool saved = IsByPassEQGainChanged(CurOutCH, KindOutput);
-    ui->QOutputEQ_Map->SetBypassShown(!changed);
-    ui->QBtn_EQ_Bypass->setBtnChecked(changed, false);
+    ui_->QOutputEQ_Map->SetBypassShown(!changed);
+    ui_->QBtn_EQ_Bypass->setBtnChecked(changed, false);
     EQBypassEnabled = changed || saved;
 }
 
@@ -59,7 +61,7 @@ void Ormix::SLOT_UpdateEQData(int mEQ_Num, bool updateEQMap)
     CopyBandToLinked(CurOutCH, mEQ_Num);
     OutEQControls* column = EQColumns[std::size_t(mEQ_Num)];
     if (updateEQMap) {
-        ui->QOutputEQ_Map->RefreshCurve(mEQ_Num);
+        ui_->QOutputEQ_Map->RefreshCurve(mEQ_Num);
     } else {
         column->UpdateEQControls();
         column->FocusGainBox();
@@ -73,9 +75,9 @@ void Ormix::on_QBtn_EQ_Reset_clicked()
 {
     if (!Confirmed(tr("确认重置所有均衡？"), MsgBoxYesCancel))
         return;
-    ui->QOutputEQ_Map->ResetEQ();
+    ui_->QOutputEQ_Map->ResetEQ();
     SLOT_CheckEQByPass();
-    ui->QOutputEQ_Map->RefreshCurve(NoBand);
+    ui_->QOutputEQ_Map->RefreshCurve(NoBand);
     for (int band = 0; band < EQBandCount; ++band)
         EQColumns[std::size_t(band)]->UpdateEQControls();
 }
@@ -84,10 +86,10 @@ void Ormix::on_QBtn_EQ_Bypass_clicked()
 {
     if (!EQBypassEnabled)
         return;
-    const bool bypassing = ui->QBtn_EQ_Bypass->isBtnChecked();
+    const bool bypassing = ui_->QBtn_EQ_Bypass->isBtnChecked();
     if (!Confirmed(bypassing ? tr("是否直通所有均衡?") : tr("是否恢复所有均衡?"), MsgBoxYesNo))
         return;
-    ui->QOutputEQ_Map->SetEQByPass(!bypassing);
+    ui_->QOutputEQ_Map->SetEQByPass(!bypassing);
     for (int band = 0; band < EQBandCount; ++band)
         EQColumns[std::size_t(band)]->UpdateEQControls();
     {
@@ -99,13 +101,13 @@ void Ormix::on_QBtn_EQ_Bypass_clicked()
             }
         });
     }
-    ui->QOutputEQ_Map->RefreshCurve(NoBand);
-    ui->QBtn_EQ_Bypass->setBtnChecked(!bypassing, false);
+    ui_->QOutputEQ_Map->RefreshCurve(NoBand);
+    ui_->QBtn_EQ_Bypass->setBtnChecked(!bypassing, false);
 }
 
 void Ormix::on_QBtn_PEQ_GEQ_clicked()
 {
-    const Byte mode = ui->QBtn_PEQ_GEQ->isBtnChecked() ? 0 : 1;
+    const Byte mode = ui_->QBtn_PEQ_GEQ->isBtnChecked() ? 0 : 1;
     if (!Confirmed(mode ? tr("确认PEQ转GEQ模式？") : tr("确认GEQ转PEQ模式？"), MsgBoxYesCancel))
         return;
     SwitchEQMode(mode);
@@ -114,15 +116,15 @@ void Ormix::on_QBtn_PEQ_GEQ_clicked()
 void Ormix::SwitchEQMode(Byte mode)
 {
     SetEQMode(CurOutCH, mode);
-    ui->QOutputEQ_Map->SetGEQMode(mode != 0, true);
+    ui_->QOutputEQ_Map->SetGEQMode(mode != 0, true);
     for (int band = 0; band < EQColumnCount; ++band) {
         EQColumns[std::size_t(band)]->UpdateEQControls();
         EQColumns[std::size_t(band)]->SetFreqBWEnabled(mode == 0);
     }
     SLOT_CheckEQByPass();
     GEQMode = mode;
-    ui->QOutputEQ_Map->RefreshCurve(NoBand);
-    ui->QBtn_PEQ_GEQ->setBtnChecked(mode != 0, false);
+    ui_->QOutputEQ_Map->RefreshCurve(NoBand);
+    ui_->QBtn_PEQ_GEQ->setBtnChecked(mode != 0, false);
 }
 
 // The file menu checked the filters against the shown bands; they go in as

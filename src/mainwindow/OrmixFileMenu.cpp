@@ -12,7 +12,7 @@
 
 void Ormix::ConnectFileMenu()
 {
-    PresetFileBtn* menu = ui->QB_File_Menu;
+    PresetFileBtn* menu = ui_->QB_File_Menu;
     menu->SetAllPresetEnabled(false);
     connect(menu, &PresetFileBtn::updateEffName, this, &Ormix::SLOT_Show_CurEffName);
     connect(menu, &PresetFileBtn::setBusyFlag, this, &Ormix::HoldBusyFlagForDownload);
@@ -25,7 +25,7 @@ void Ormix::ConnectFileMenu()
 
 void Ormix::SetFileMenuLink(DataCommunication* link)
 {
-    PresetFileBtn* menu = ui->QB_File_Menu;
+    PresetFileBtn* menu = ui_->QB_File_Menu;
     menu->SetAllPresetEnabled(link != nullptr);
     if (link)
         connect(link, &DataCommunication::readOutAllData, menu, &PresetFileBtn::SaveAllPresetFile,

@@ -9,7 +9,8 @@
 #include "mainwindow/KeyStepping.h"
 #include "mainwindow/panels/HLP_Dlg.h"
 #include "mainwindow/panels/PolarityDialog.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
+#include "model/Selection.h"
 
 #include <QApplication>
 #include <QKeyEvent>

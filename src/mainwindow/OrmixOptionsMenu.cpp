@@ -10,7 +10,7 @@
 
 void Ormix::ConnectOptionsMenu()
 {
-    OptionsMenuBtn* menu = ui->QB_Option_Menu;
+    OptionsMenuBtn* menu = ui_->QB_Option_Menu;
     UpgradeFlow* flow = upgradeFlow_.get();
     connect(menu, &OptionsMenuBtn::openUpgradeDlg, flow, &UpgradeFlow::OpenDialog);
     connect(flow, &UpgradeFlow::releaseLink, this, &Ormix::ReleaseLinkForUpgrade);

@@ -16,7 +16,9 @@
 #include "mainwindow/panels/PresetForm.h"
 #include "model/Defaults.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
+#include "model/Selection.h"
+#include "model/ToolSettings.h"
 #include "model/TextHelpers.h"
 
 #include <QCoreApplication>
@@ -70,11 +72,11 @@ void Ormix::CreatePanels()
     HiPassPanel->SetPassKind(true);
     HiPassPanel->setGeometry(HiPassRect);
 
-    auto* row = new QHBoxLayout(ui->widget_eq);
+    auto* row = new QHBoxLayout(ui_->widget_eq);
     row->setSpacing(0);
     row->setContentsMargins(0, 0, 0, 0);
     for (int band = 0; band < EQColumnCount; ++band) {
-        auto* column = new OutEQControls(ui->widget_eq);
+        auto* column = new OutEQControls(ui_->widget_eq);
         column->SetBandIndex(band);
         EQColumns[std::size_t(band)] = column;
         if (band < EQBandCount)
@@ -101,7 +103,7 @@ void Ormix::CreatePanels()
 // Direct connections: a panel's edit is handled before its slot returns.
 void Ormix::ConnectPanels()
 {
-    connect(ui->QOutputEQ_Map, &CCFStatic::eqChanged, this, &Ormix::SLOT_UpdateEQData);
+    connect(ui_->QOutputEQ_Map, &CCFStatic::eqChanged, this, &Ormix::SLOT_UpdateEQData);
     for (CH_OutRoute* strip : OutRoutes) {
         connect(strip, &CH_OutRoute::update_LinkCHGain, this, &Ormix::SLOT_UpdateLink_CHGain);
         connect(strip, &CH_OutRoute::selectOutputChannel, this, &Ormix::SelectOutputChannel);
@@ -132,8 +134,8 @@ void Ormix::RetranslatePanels()
 
 void Ormix::PlaceCurveView()
 {
-    const QRect r = ui->QOutputEQ_Map->geometry();
-    ui->QOutputEQ_Map->SetPlotArea(r.left(), r.top(), r.right(), r.bottom(), KindOutput, CurOutCH);
+    const QRect r = ui_->QOutputEQ_Map->geometry();
+    ui_->QOutputEQ_Map->SetPlotArea(r.left(), r.top(), r.right(), r.bottom(), KindOutput, CurOutCH);
 }
 
 void Ormix::SelectOutputChannel(int channel)
@@ -152,8 +154,8 @@ void Ormix::SelectOutputChannel(int channel)
 void Ormix::UpdateAllControls(bool skipRoutes)
 {
     GEQMode = CurProgram.channels[std::size_t(CurOutCH)].settings.eqMode();
-    ui->QOutputEQ_Map->SetGEQMode(GEQMode != 0, false);
-    ui->QBtn_PEQ_GEQ->setBtnChecked(GEQMode != 0, false);
+    ui_->QOutputEQ_Map->SetGEQMode(GEQMode != 0, false);
+    ui_->QBtn_PEQ_GEQ->setBtnChecked(GEQMode != 0, false);
     UpdateInputSourceCombo();
     if (!skipRoutes) {
         for (int i = 0; i < OutCHCount; ++i)
@@ -165,7 +167,7 @@ void Ormix::UpdateAllControls(bool skipRoutes)
     LoPassPanel->UpdateHLPControls();
     PresetPanel->UpdatePresetButtons(CurSysData.curPresetID() - 1);
     SLOT_CheckEQByPass();
-    ui->QOutputEQ_Map->RefreshCurve(NoBand);
+    ui_->QOutputEQ_Map->RefreshCurve(NoBand);
     RefreshOwnedWindows(!skipRoutes);
 }
 
@@ -186,7 +188,7 @@ void Ormix::UpdateMainGainPanel()
 
 void Ormix::SLOT_Update_EQMap(int mEQ_Num)
 {
-    ui->QOutputEQ_Map->RefreshCurve(mEQ_Num);
+    ui_->QOutputEQ_Map->RefreshCurve(mEQ_Num);
 }
 
 void Ormix::SLOT_UpdateLink_CHGain(int mRouteID)
@@ -197,7 +199,7 @@ void Ormix::SLOT_UpdateLink_CHGain(int mRouteID)
 void Ormix::SLOT_Show_CurEffName()
 {
     const QString stored = FixedTextToQString(CurProgram.name(), ProgramHead::NameFieldSize);
-    ui->QLabel_CurEffName->setText(tr("当前音效：") + ShownEffectName(stored));
+    ui_->QLabel_CurEffName->setText(tr("当前音效：") + ShownEffectName(stored));
 }
 
 // The button stays hidden; the mixer is modal and lives only while it runs.

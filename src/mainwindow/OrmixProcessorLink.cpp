@@ -18,7 +18,8 @@
 #include "link/UsbAccess.h"
 #include "mainwindow/panels/MainGain_Dlg.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/LinkState.h"
+#include "model/ProgramImages.h"
 #include "model/ImageLock.h"
 
 #include <QCoreApplication>
@@ -164,12 +165,12 @@ void Ormix::LetGoOnceSent()
 
 void Ormix::on_QBtn_LinkUSB_clicked()
 {
-    SLOT_LinkUSB_Func(!ui->QBtn_LinkUSB->isBtnChecked());
+    SLOT_LinkUSB_Func(!ui_->QBtn_LinkUSB->isBtnChecked());
 }
 
 void Ormix::SetLinkedState(bool linked)
 {
-    ui->QBtn_LinkUSB->setBtnChecked(linked, false);
+    ui_->QBtn_LinkUSB->setBtnChecked(linked, false);
 }
 
 // A link that has been replaced or stopped may still have a USB_Closed() on
@@ -225,13 +226,13 @@ void Ormix::SLOT_USB_UnLink(bool mShowDlg)
     if (!UsbLinked)
         return;
     SetLinkedState(false);
-    const bool saveAllCut = ui->QB_File_Menu->DropWaitingSaveAll();
+    const bool saveAllCut = ui_->QB_File_Menu->DropWaitingSaveAll();
     SetFileMenuLink(nullptr);
     StopUsbLink();
     const bool upgradeFailed = UpgradeMode;
     UpgradeMode = 0;
     CloseUsbDevice();
-    ui->QLabel_CurEffName->clear();
+    ui_->QLabel_CurEffName->clear();
     LoadOverlay->hide();
     // The job the overlay showed ended with the link.
     BusyFlag = false;
@@ -290,7 +291,7 @@ void Ormix::ReleaseLinkForUpgrade()
         if (link)
             link->RequestStop();
         UsbLinked = false;
-        ui->QLabel_CurEffName->clear();
+        ui_->QLabel_CurEffName->clear();
         LoadOverlay->hide();
         BusyFlag = false;
         update();
@@ -410,7 +411,7 @@ void Ormix::SLOT_showProcessBar()
     if (LinkThread)
         LoadOverlay->setMaxRange(LinkThread->GetProcessMax());
     LoadOverlay->SetShadeGeometry(geometry());
-    QWidget* close = ui->btnMenu_Close;
+    QWidget* close = ui_->btnMenu_Close;
     LoadOverlay->SetCloseSpot(QRect(close->mapToGlobal(QPoint()), close->size()));
     if (LoadOverlay->isVisible())
         return;
@@ -492,6 +493,6 @@ void Ormix::on_QCom_InputSource_currentIndexChanged(int index)
 // A refresh: the combo follows the image without writing it back.
 void Ormix::UpdateInputSourceCombo()
 {
-    const QSignalBlocker quiet(ui->QCom_InputSource);
-    ui->QCom_InputSource->setCurrentIndex(ComboIndexOfSource(CurSysData.inputSource()));
+    const QSignalBlocker quiet(ui_->QCom_InputSource);
+    ui_->QCom_InputSource->setCurrentIndex(ComboIndexOfSource(CurSysData.inputSource()));
 }

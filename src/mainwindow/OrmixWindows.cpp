@@ -69,7 +69,7 @@ bool BringToFront(QWidget* window)
 
 void Ormix::ConnectWindowMenus()
 {
-    OptionsMenuBtn* menu = ui->QB_Option_Menu;
+    OptionsMenuBtn* menu = ui_->QB_Option_Menu;
     connect(menu, &OptionsMenuBtn::openDelayWindow, this, &Ormix::OpenDelayWindow);
     connect(menu, &OptionsMenuBtn::openListeningWindow, this, &Ormix::OpenListeningWindow);
     connect(menu, &OptionsMenuBtn::openSettingsWindow, this, &Ormix::OpenSettingsWindow);

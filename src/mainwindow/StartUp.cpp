@@ -4,7 +4,7 @@
 #include "mainwindow/Ormix.h"
 #include "skin/Skin.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/ToolSettings.h"
 #include "model/TextHelpers.h"
 
 #include <QApplication>

@@ -1,6 +1,7 @@
 #include "model/ChannelTypes.h"
 
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
+#include "model/Selection.h"
 
 #include <algorithm>
 #include <utility>

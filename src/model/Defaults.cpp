@@ -1,7 +1,10 @@
 #include "model/Defaults.h"
 
 #include "model/ChannelTypes.h"
-#include "model/ImageGlobals.h"
+#include "model/LinkState.h"
+#include "model/ProgramImages.h"
+#include "model/Selection.h"
+#include "model/ToolSettings.h"
 
 #include <algorithm>
 #include <initializer_list>

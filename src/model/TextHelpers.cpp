@@ -1,6 +1,6 @@
 #include "model/TextHelpers.h"
 
-#include "model/ImageGlobals.h"
+#include "model/ParamImage.h"
 
 #include <QFileInfo>
 #include <QTextCodec>

@@ -1,6 +1,7 @@
 #include "model/Units.h"
 
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
+#include "model/ToolSettings.h"
 
 #include <algorithm>
 #include <climits>

@@ -2,7 +2,7 @@
 
 #include "model/FileReplace.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/Selection.h"
 #include "model/TextHelpers.h"
 #include "presets/PresetImage.h"
 #include "presets/PresetLoad.h"

@@ -3,7 +3,7 @@
 // parsed into such a copy, so the shared image is locked only while it is
 // copied, never while text is built, parsed or written.
 
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
 #include "model/ParamImage.h"
 
 struct PresetImage {

@@ -1,6 +1,6 @@
 #include "presets/PresetLoad.h"
 
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
 #include "model/ImageLock.h"
 
 void PresetLoad::CommitToImage() const

@@ -1,7 +1,9 @@
 #include "programs/ProgramSteps.h"
 
 #include "link/RequestFlags.h"
-#include "model/ImageGlobals.h"
+#include "model/LinkState.h"
+#include "model/ProgramImages.h"
+#include "model/Selection.h"
 #include "model/ImageLock.h"
 #include "model/TextHelpers.h"
 #include "presets/PresetFileInfo.h"

@@ -11,7 +11,7 @@
 #include <cmath>
 
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/ToolSettings.h"
 
 int SkinID = 0;
 

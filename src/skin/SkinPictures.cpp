@@ -1,6 +1,6 @@
 #include "skin/SkinPictures.h"
 
-#include "model/ImageGlobals.h"
+#include "model/ToolSettings.h"
 
 #include <QFileInfo>
 #include <QHash>

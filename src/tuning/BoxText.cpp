@@ -1,6 +1,6 @@
 #include "tuning/BoxText.h"
 
-#include "model/ImageGlobals.h"
+#include "model/ToolSettings.h"
 #include "model/Units.h"
 
 #include <QCoreApplication>

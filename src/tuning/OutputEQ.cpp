@@ -5,7 +5,7 @@
 #include "eqfilters/FilterMessages.h"
 #include "eqmath/EQFilter.h"
 #include "model/Defaults.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
 #include "model/ImageLock.h"
 #include "tuning/OutputEdits.h"
 

@@ -2,7 +2,8 @@
 
 #include "model/ChannelTypes.h"
 #include "model/Defaults.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
+#include "model/Selection.h"
 #include "model/ImageLock.h"
 
 #include <algorithm>

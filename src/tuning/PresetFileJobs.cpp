@@ -4,7 +4,8 @@
 
 #include "link/RequestFlags.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/LinkState.h"
+#include "model/ProgramImages.h"
 #include "model/ImageLock.h"
 #include "model/TextHelpers.h"
 #include "presets/PresetFileInfo.h"

@@ -14,7 +14,7 @@
 #include "SolidPicture.h"
 #include "controls/ComBoxBtn.h"
 #include "controls/ComboBoxDelegate.h"
-#include "model/ImageGlobals.h"
+#include "model/ToolSettings.h"
 
 namespace {
 const QColor NormalPicture("#204080");

@@ -16,7 +16,7 @@
 #include "controls/QMsgBox.h"
 #include "controls/ShowMsgBox.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/ToolSettings.h"
 
 Q_DECLARE_METATYPE(Qt::MouseButton)
 

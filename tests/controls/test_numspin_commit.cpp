@@ -6,7 +6,7 @@
 #include "controls/NumSpin.h"
 #include "controls/QMsgBox.h"
 #include "controls/ShowMsgBox.h"
-#include "model/ImageGlobals.h"
+#include "model/ToolSettings.h"
 #include "support/MessageBoxWatch.h"
 #include "support/TestMain.h"
 

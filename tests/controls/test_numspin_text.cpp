@@ -2,7 +2,7 @@
 
 #include "SpinSetup.h"
 #include "controls/NumSpin.h"
-#include "model/ImageGlobals.h"
+#include "model/ToolSettings.h"
 #include "support/TestMain.h"
 
 #include <climits>

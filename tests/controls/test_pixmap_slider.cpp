@@ -1,7 +1,7 @@
 #include "controls/NumSpin.h"
 #include "controls/PixmapSlider.h"
 
-#include "model/ImageGlobals.h"
+#include "model/ToolSettings.h"
 
 #include "SolidPicture.h"
 #include "support/TestMain.h"

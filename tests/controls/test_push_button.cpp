@@ -10,7 +10,7 @@
 
 #include "SolidPicture.h"
 #include "controls/myPushButton.h"
-#include "model/ImageGlobals.h"
+#include "model/ToolSettings.h"
 
 namespace {
 const QSize DesignSize(40, 20);

@@ -2,7 +2,7 @@
 // by the scale, except a picture control's fixed size, which it set itself.
 
 #include "controls/WindowScaling.h"
-#include "model/ImageGlobals.h"
+#include "model/ToolSettings.h"
 #include "support/TestMain.h"
 
 #include <QWidget>

@@ -17,7 +17,9 @@
 #include "model/ChannelTypes.h"
 #include "model/Defaults.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
+#include "model/Selection.h"
+#include "model/ToolSettings.h"
 #include "model/Units.h"
 #include "support/TestMain.h"
 

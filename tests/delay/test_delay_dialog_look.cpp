@@ -16,7 +16,8 @@
 #include "tuning/ChannelTypeNames.h"
 #include "model/Defaults.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
+#include "model/ToolSettings.h"
 #include "skin/Skin.h"
 #include "support/TestMain.h"
 

@@ -14,7 +14,9 @@
 #include "controls/myPushButton.h"
 #include "delay/DelayForm.h"
 #include "model/Defaults.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
+#include "model/Selection.h"
+#include "model/ToolSettings.h"
 #include "support/TestMain.h"
 
 using Outputs = std::array<int, OutChannelMax>;

@@ -18,7 +18,7 @@
 #include "skin/Skin.h"
 #include "model/Defaults.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
 #include "support/TestMain.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "dialogs/Msg_LinkCH_Dlg.h"
-#include "model/ImageGlobals.h"
+#include "model/ToolSettings.h"
 #include "support/TestMain.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "controls/QCustomProgressbar.h"
 #include "dialogs/LoadDisplayDlg.h"
-#include "model/ImageGlobals.h"
+#include "model/ToolSettings.h"
 #include "support/TestMain.h"
 
 namespace {

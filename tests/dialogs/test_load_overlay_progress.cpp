@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "dialogs/LoadDisplayDlg.h"
-#include "model/ImageGlobals.h"
+#include "model/LinkState.h"
 #include "support/TestMain.h"
 
 namespace {

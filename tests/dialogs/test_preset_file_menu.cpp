@@ -13,7 +13,8 @@
 #include "link/RequestFlags.h"
 #include "model/Defaults.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/LinkState.h"
+#include "model/ProgramImages.h"
 #include "skin/Skin.h"
 #include "model/TextHelpers.h"
 

@@ -19,7 +19,7 @@
 #include "link/UsbAccess.h"
 #include "link/UpgradeState.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/ParamImage.h"
 #include "support/TestMain.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "eqfilters/FilterBands.h"
 #include "eqfilters/FilterText.h"
 #include "model/Defaults.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
 #include "model/Units.h"
 
 #include <QtTest>

@@ -7,7 +7,8 @@
 #include "eqmath/EQFilter.h"
 #include "eqmath/FilterSections.h"
 #include "model/Defaults.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
+#include "model/Selection.h"
 
 #include <cmath>
 #include <functional>

@@ -5,7 +5,7 @@
 
 #include "eqmath/EQFilter.h"
 #include "model/Defaults.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
 
 namespace {
 const QRect Plot(30, 10, 900, 240);   // 300 pixels per decade, 10 pixels per dB

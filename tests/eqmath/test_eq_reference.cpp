@@ -5,7 +5,7 @@
 
 #include "eqmath/EQFilter.h"
 #include "model/Defaults.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
 
 #include <QFile>
 

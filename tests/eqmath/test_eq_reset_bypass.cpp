@@ -5,7 +5,8 @@
 
 #include "eqmath/EQFilter.h"
 #include "model/Defaults.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
+#include "model/Selection.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 
 #include "eqmath/EQFilter.h"
 #include "model/Defaults.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,7 +10,8 @@
 #include "programs/FactoryProgramFile.h"
 #include "extras/SaveDlg.h"
 #include "link/RequestFlags.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
+#include "model/Selection.h"
 #include "model/TextHelpers.h"
 #include "presets/PresetFileInfo.h"
 

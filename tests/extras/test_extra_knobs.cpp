@@ -2,7 +2,7 @@
 #include "extras/MainGainWidget.h"
 
 #include "controls/SolidPicture.h"
-#include "model/ImageGlobals.h"
+#include "model/ToolSettings.h"
 #include "support/TestMain.h"
 
 #include <QLineEdit>

@@ -8,7 +8,7 @@
 #include "extras/EncryPwd_Dlg.h"
 #include "link/RequestFlags.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/LinkState.h"
 #include "support/FakeMainWindow.h"
 #include "support/TestMain.h"
 

@@ -10,7 +10,7 @@
 #include "skin/Skin.h"
 #include "model/Defaults.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
 #include "support/DetectorFrames.h"
 #include "support/FrameBytes.h"
 #include "support/TestMain.h"

@@ -16,7 +16,7 @@
 #include "extras/MCUPreset_Load_Save_Dlg.h"
 #include "extras/NewMCUPresetDlg.h"
 #include "mainwindow/WindowFixture.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
 #include "support/FrameBytes.h"
 #include "support/StoredProgramSession.h"
 #include "support/TestMain.h"

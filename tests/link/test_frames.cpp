@@ -7,7 +7,7 @@
 #include "link/SendQueue.h"
 #include "link/UsbReport.h"
 #include "model/Defaults.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
 
 using namespace testsupport;
 

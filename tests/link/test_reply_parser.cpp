@@ -5,7 +5,9 @@
 #include "link/SendQueue.h"
 #include "model/Defaults.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/LinkState.h"
+#include "model/ProgramImages.h"
+#include "model/ToolSettings.h"
 
 #include <QSignalSpy>
 

@@ -8,7 +8,7 @@
 #include "link/SendQueue.h"
 #include "link/UpgradeState.h"
 #include "model/Defaults.h"
-#include "model/ImageGlobals.h"
+#include "model/LinkState.h"
 
 using namespace testsupport;
 

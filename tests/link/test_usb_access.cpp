@@ -7,7 +7,7 @@
 #include "link/UsbAccess.h"
 #include "link/UsbReport.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/LinkState.h"
 
 #include <QProcess>
 

@@ -7,7 +7,7 @@
 #include "skin/Skin.h"
 #include "mainwindow/StartUp.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/ToolSettings.h"
 
 #include <QScreen>
 #include <QSettings>

@@ -1,5 +1,6 @@
 #include "model/ChannelTypes.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
+#include "model/Selection.h"
 
 #include "support/TestMain.h"
 

@@ -1,7 +1,9 @@
 #include "support/TestMain.h"
 
 #include "model/Defaults.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
+#include "model/Selection.h"
+#include "model/ToolSettings.h"
 
 #include <vector>
 

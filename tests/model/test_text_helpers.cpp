@@ -1,6 +1,6 @@
 #include "support/TestMain.h"
 
-#include "model/ImageGlobals.h"
+#include "model/ToolSettings.h"
 #include "model/TextHelpers.h"
 
 #include <QTextCodec>

@@ -1,6 +1,7 @@
 #include "support/TestMain.h"
 
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
+#include "model/ToolSettings.h"
 #include "model/Units.h"
 
 #include <climits>

@@ -2,7 +2,7 @@
 // Helpers for the preset-file tests: image parts to compare byte for byte,
 // patterned image contents, and documents in and out of their scrambled form.
 
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
 #include "presets/PresetFileInfo.h"
 #include "presets/PresetImage.h"
 #include "presets/PresetScramble.h"

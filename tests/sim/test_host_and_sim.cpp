@@ -11,7 +11,7 @@
 #include "link/UsbReport.h"
 #include "model/Defaults.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
 
 #include <QSignalSpy>
 

@@ -1,7 +1,7 @@
 // Skin pictures are found by the names the windows give them: a name without
 // an extension stands for its stored .bmp, .png or .jpg file.
 
-#include "model/ImageGlobals.h"
+#include "model/ToolSettings.h"
 #include "skin/SkinPictures.h"
 #include "support/TestMain.h"
 

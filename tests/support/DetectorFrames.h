@@ -7,7 +7,7 @@
 #include "link/DataCommunication.h"
 #include "link/FrameLayout.h"
 #include "link/SendQueue.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
 
 #include <QCoreApplication>
 #include <QList>

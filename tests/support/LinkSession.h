@@ -12,7 +12,8 @@
 #include "link/SendQueue.h"
 #include "link/UsbAccess.h"
 #include "model/Defaults.h"
-#include "model/ImageGlobals.h"
+#include "model/LinkState.h"
+#include "model/Selection.h"
 
 #include <QList>
 #include <QMutexLocker>

@@ -8,7 +8,8 @@
 #include "skin/Skin.h"
 #include "model/Defaults.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
+#include "model/Selection.h"
 #include "model/TextHelpers.h"
 
 #include <QString>

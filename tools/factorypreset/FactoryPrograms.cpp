@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "FactoryVoicings.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
 #include "model/TextHelpers.h"
 
 namespace {

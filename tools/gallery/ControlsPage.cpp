@@ -16,7 +16,7 @@
 #include "controls/myPushButton.h"
 #include "model/GlobalConfig.h"
 #include "model/TextHelpers.h"
-#include "model/ImageGlobals.h"
+#include "model/ToolSettings.h"
 #include "skin/SkinPictures.h"
 
 namespace {

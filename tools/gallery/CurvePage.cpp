@@ -13,7 +13,9 @@
 #include "mainwindow/panels/Channel_LineDlg.h"
 #include "model/Defaults.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
+#include "model/Selection.h"
+#include "model/ToolSettings.h"
 #include "model/TextHelpers.h"
 #include "skin/SkinPictures.h"
 

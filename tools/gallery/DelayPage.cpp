@@ -12,7 +12,9 @@
 #include "delay/DelayForm.h"
 #include "tuning/ChannelTypeNames.h"
 #include "model/Defaults.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
+#include "model/Selection.h"
+#include "model/ToolSettings.h"
 
 #include <array>
 

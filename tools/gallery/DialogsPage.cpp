@@ -11,7 +11,7 @@
 #include "dialogs/UpgradeProcessDlg.h"
 #include "link/UpgradeState.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/ToolSettings.h"
 #include "model/TextHelpers.h"
 #include "skin/SkinPictures.h"
 

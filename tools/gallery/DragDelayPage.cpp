@@ -8,7 +8,7 @@
 #include "controls/WindowScaling.h"
 #include "delay/DragDelayForm.h"
 #include "delay/DragDelayWidget.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
 
 namespace {
 constexpr int ReadoutWidth = 150;

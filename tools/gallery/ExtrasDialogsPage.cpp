@@ -11,7 +11,7 @@
 #include "extras/InputSourceDlg.h"
 #include "extras/PhaseSetDlg.h"
 #include "model/Defaults.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
 
 namespace {
 constexpr int PageMargin = 12;

@@ -10,7 +10,7 @@
 
 #include "GalleryRegistry.h"
 #include "dialogs/PresetFileBtn.h"
-#include "model/ImageGlobals.h"
+#include "model/ToolSettings.h"
 
 namespace {
 constexpr int PageMargin = 12;

@@ -10,7 +10,8 @@
 #include "mainwindow/Ormix.h"
 #include "model/Defaults.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/LinkState.h"
+#include "model/ToolSettings.h"
 #include "skin/Skin.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "model/ImageGlobals.h"
+#include "model/ToolSettings.h"
 
 namespace {
 const QString SheetStyle = QStringLiteral(

@@ -14,7 +14,10 @@
 #include "mainwindow/Ormix.h"
 #include "mainwindow/panels/Channel_LineDlg.h"
 #include "model/Defaults.h"
-#include "model/ImageGlobals.h"
+#include "model/LinkState.h"
+#include "model/ProgramImages.h"
+#include "model/Selection.h"
+#include "model/ToolSettings.h"
 #include "model/TextHelpers.h"
 
 #include <array>

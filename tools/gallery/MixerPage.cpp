@@ -7,7 +7,7 @@
 #include "GallerySession.h"
 #include "dialogs/MixInputDlg.h"
 #include "mainwindow/Ormix.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
 
 namespace {
 constexpr Byte SourceHighLevel = 1;

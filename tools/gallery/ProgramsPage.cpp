@@ -14,7 +14,8 @@
 #include "extras/NewMCUPresetDlg.h"
 #include "extras/SaveDlg.h"
 #include "model/Defaults.h"
-#include "model/ImageGlobals.h"
+#include "model/LinkState.h"
+#include "model/ProgramImages.h"
 #include "model/TextHelpers.h"
 
 #include <QHBoxLayout>

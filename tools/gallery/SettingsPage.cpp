@@ -8,7 +8,7 @@
 #include "dialogs/AdvDlg.h"
 #include "dialogs/DefaultSourceDlg.h"
 #include "dialogs/NoiseDialog.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
 
 namespace {
 constexpr int PageMargin = 12;

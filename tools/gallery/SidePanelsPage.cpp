@@ -12,7 +12,8 @@
 #include "mainwindow/panels/PresetForm.h"
 #include "model/Defaults.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
+#include "model/ToolSettings.h"
 #include "model/TextHelpers.h"
 #include "skin/SkinPictures.h"
 

@@ -22,7 +22,7 @@
 #include "extras/RadiusProgressBar.h"
 #include "extras/SignalWidget.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/ToolSettings.h"
 
 namespace {
 constexpr int GainBoxSide = 44;

@@ -66,7 +66,7 @@ private:
     // Writes the gain as the window's rule has it, linked outputs following.
     void ApplyGain(int gain);
 
-    std::unique_ptr<Ui::CH_OutRoute> ui;
+    std::unique_ptr<Ui::CH_OutRoute> ui_;
     QPointer<PolarityDialog> polarityDlg_;
     int routeID_ = 0;
 };

@@ -2,7 +2,8 @@
 
 #include "controls/myPushButton.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/Selection.h"
+#include "model/ToolSettings.h"
 #include "ui_Channel_LineDlg.h"
 
 #include <algorithm>
@@ -32,9 +33,9 @@ const ToggleRows* RowsOfMode(int mode)
 
 Channel_LineDlg::Channel_LineDlg(QWidget* parent)
     : QWidget(parent)
-    , ui(new Ui::Channel_LineDlg)
+    , ui_(std::make_unique<Ui::Channel_LineDlg>())
 {
-    ui->setupUi(this);
+    ui_->setupUi(this);
     InitButtons();
 }
 

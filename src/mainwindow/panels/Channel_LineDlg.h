@@ -35,7 +35,7 @@ public slots:
     void SLOT_Btn_Clicked();
 
 private:
-    std::unique_ptr<Ui::Channel_LineDlg> ui;
+    std::unique_ptr<Ui::Channel_LineDlg> ui_;
     std::array<myPushButton*, OutChannelMax> Toggles{};   // toggle i is output channel i
     QString PicFolder;
 };

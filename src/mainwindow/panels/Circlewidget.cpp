@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QTimer>
 
-#include "model/ImageGlobals.h"
+#include "model/ToolSettings.h"
 
 namespace {
 constexpr int FrameIntervalMs = 60;

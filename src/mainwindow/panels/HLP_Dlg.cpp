@@ -5,7 +5,9 @@
 #include "controls/PixmapSlider.h"
 #include "controls/SetLanguage.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
+#include "model/Selection.h"
+#include "model/ToolSettings.h"
 #include "model/Units.h"
 #include "tuning/OutputEdits.h"
 #include "ui_HLP_Dlg.h"
@@ -65,9 +67,9 @@ bool IsEntry(const ComBoxBtn* box, int index)
 }
 
 HLP_Dlg::HLP_Dlg(QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::HLP_Dlg>())
+    : QWidget(parent), ui_(std::make_unique<Ui::HLP_Dlg>())
 {
-    ui->setupUi(this);
+    ui_->setupUi(this);
     InitControls();
 }
 
@@ -87,7 +89,7 @@ void HLP_Dlg::InitControls()
         connect(c.dial, &PixmapSlider::valueChanged, this,
                 high ? &HLP_Dlg::SLOT_HiDialFreq_Changed : &HLP_Dlg::SLOT_LoDialFreq_Changed);
     }
-    for (ComBoxBtn* box : {ui->QComBox_HiType, ui->QComBox_HiOct, ui->QComBox_LoType, ui->QComBox_LoOct}) {
+    for (ComBoxBtn* box : {ui_->QComBox_HiType, ui_->QComBox_HiOct, ui_->QComBox_LoType, ui_->QComBox_LoOct}) {
         box->setPixmaps(ThemePath + "HLP/Com_Btn_Normal", ThemePath + "HLP/Com_Btn_Focus");
         // A choice made while the boxes settle is not stored: the box shows the
         // stored filter again rather than a slope or type the processor lacks.
@@ -108,8 +110,8 @@ void HLP_Dlg::InitControls()
 HLP_Dlg::FilterControls HLP_Dlg::Controls(bool high) const
 {
     if (high)
-        return {ui->QComBox_HiType, ui->QComBox_HiOct, ui->QDial_Hi_Freq, ui->QSP_Hi_Freq};
-    return {ui->QComBox_LoType, ui->QComBox_LoOct, ui->QDial_Lo_Freq, ui->QSP_Lo_Freq};
+        return {ui_->QComBox_HiType, ui_->QComBox_HiOct, ui_->QDial_Hi_Freq, ui_->QSP_Hi_Freq};
+    return {ui_->QComBox_LoType, ui_->QComBox_LoOct, ui_->QDial_Lo_Freq, ui_->QSP_Lo_Freq};
 }
 
 // Only the column at the panel's left is shown: the low-pass panel moves its
@@ -121,17 +123,17 @@ void HLP_Dlg::SetPassKind(bool high)
     const FilterControls other = Controls(!highPass);
     QList<QWidget*> hidden{other.slope, other.type, other.dial, other.freq};
     if (highPass) {
-        hidden << ui->QBtn_Lo_ButterW << ui->QBtn_Lo_Bessel << ui->QBtn_Lo_LinkRil;
+        hidden << ui_->QBtn_Lo_ButterW << ui_->QBtn_Lo_Bessel << ui_->QBtn_Lo_LinkRil;
     } else {
         const FilterControls own = Controls(false);
         own.slope->setGeometry(other.slope->geometry());
         own.type->setGeometry(other.type->geometry());
         own.dial->setGeometry(other.dial->geometry());
         own.freq->setGeometry(other.freq->geometry());
-        hidden << ui->QBtn_Hi_ButterW << ui->QBtn_Hi_Bessel << ui->QBtn_Hi_LinkRil;
-        ui->Qlabel_HiType_Text->setText(tr("低通类型"));
-        ui->Qlabel_HiOct_Text->setText(tr("低通斜率"));
-        ui->Qlabel_HiFreq_Text->setText(tr("低通频率"));
+        hidden << ui_->QBtn_Hi_ButterW << ui_->QBtn_Hi_Bessel << ui_->QBtn_Hi_LinkRil;
+        ui_->Qlabel_HiType_Text->setText(tr("低通类型"));
+        ui_->Qlabel_HiOct_Text->setText(tr("低通斜率"));
+        ui_->Qlabel_HiFreq_Text->setText(tr("低通频率"));
     }
     for (QWidget* w : hidden)
         w->hide();
@@ -165,7 +167,7 @@ void HLP_Dlg::UpdateSlopeItems()
 {
     StartGuard();
     const QStringList& slopes = OfferedSlopeCount(CurOutCH) == LongSlopes.size() ? LongSlopes : ShortSlopes;
-    for (ComBoxBtn* box : {ui->QComBox_HiOct, ui->QComBox_LoOct}) {
+    for (ComBoxBtn* box : {ui_->QComBox_HiOct, ui_->QComBox_LoOct}) {
         const QSignalBlocker blocker(box);
         box->clear();
         box->addItems(slopes);
@@ -173,15 +175,15 @@ void HLP_Dlg::UpdateSlopeItems()
     const float px = (CurLanguage == LanguageChinese ? ChineseTypeFontPx : OtherTypeFontPx) * ScaleFactor;
     const QString style = QStringLiteral("background:transparent;padding:0px;margin:0px;font-size:") +
                           QString::number(double(px), 'g', FontPxDigits) + QStringLiteral("px;");
-    ui->QComBox_HiType->setStyleSheet(style);
-    ui->QComBox_LoType->setStyleSheet(style);
+    ui_->QComBox_HiType->setStyleSheet(style);
+    ui_->QComBox_LoType->setStyleSheet(style);
     UpdateHLPControls();
 }
 
 void HLP_Dlg::ChangeLanguage()
 {
     StartGuard();
-    ui->retranslateUi(this);
+    ui_->retranslateUi(this);
     UpdateSlopeItems();
     SetPassKind(highPass);
     ShowTypeBox(highPass);
@@ -317,36 +319,36 @@ void HLP_Dlg::CheckTypeButton(QPushButton* clicked, std::initializer_list<QPushB
 
 void HLP_Dlg::on_QBtn_Hi_ButterW_clicked()
 {
-    CheckTypeButton(ui->QBtn_Hi_ButterW, {ui->QBtn_Hi_ButterW, ui->QBtn_Hi_Bessel, ui->QBtn_Hi_LinkRil});
+    CheckTypeButton(ui_->QBtn_Hi_ButterW, {ui_->QBtn_Hi_ButterW, ui_->QBtn_Hi_Bessel, ui_->QBtn_Hi_LinkRil});
     SetHPType(HLPItem::TypeButterworth);
 }
 
 void HLP_Dlg::on_QBtn_Hi_Bessel_clicked()
 {
-    CheckTypeButton(ui->QBtn_Hi_Bessel, {ui->QBtn_Hi_ButterW, ui->QBtn_Hi_Bessel, ui->QBtn_Hi_LinkRil});
+    CheckTypeButton(ui_->QBtn_Hi_Bessel, {ui_->QBtn_Hi_ButterW, ui_->QBtn_Hi_Bessel, ui_->QBtn_Hi_LinkRil});
     SetHPType(HLPItem::TypeBessel);
 }
 
 void HLP_Dlg::on_QBtn_Hi_LinkRil_clicked()
 {
-    CheckTypeButton(ui->QBtn_Hi_LinkRil, {ui->QBtn_Hi_ButterW, ui->QBtn_Hi_Bessel, ui->QBtn_Hi_LinkRil});
+    CheckTypeButton(ui_->QBtn_Hi_LinkRil, {ui_->QBtn_Hi_ButterW, ui_->QBtn_Hi_Bessel, ui_->QBtn_Hi_LinkRil});
     SetHPType(HLPItem::TypeLinkwitzRiley);
 }
 
 void HLP_Dlg::on_QBtn_Lo_ButterW_clicked()
 {
-    CheckTypeButton(ui->QBtn_Lo_ButterW, {ui->QBtn_Lo_ButterW, ui->QBtn_Lo_Bessel, ui->QBtn_Lo_LinkRil});
+    CheckTypeButton(ui_->QBtn_Lo_ButterW, {ui_->QBtn_Lo_ButterW, ui_->QBtn_Lo_Bessel, ui_->QBtn_Lo_LinkRil});
     SetLPType(HLPItem::TypeButterworth);
 }
 
 void HLP_Dlg::on_QBtn_Lo_Bessel_clicked()
 {
-    CheckTypeButton(ui->QBtn_Lo_Bessel, {ui->QBtn_Lo_ButterW, ui->QBtn_Lo_Bessel, ui->QBtn_Lo_LinkRil});
+    CheckTypeButton(ui_->QBtn_Lo_Bessel, {ui_->QBtn_Lo_ButterW, ui_->QBtn_Lo_Bessel, ui_->QBtn_Lo_LinkRil});
     SetLPType(HLPItem::TypeBessel);
 }
 
 void HLP_Dlg::on_QBtn_Lo_LinkRil_clicked()
 {
-    CheckTypeButton(ui->QBtn_Lo_LinkRil, {ui->QBtn_Lo_ButterW, ui->QBtn_Lo_Bessel, ui->QBtn_Lo_LinkRil});
+    CheckTypeButton(ui_->QBtn_Lo_LinkRil, {ui_->QBtn_Lo_ButterW, ui_->QBtn_Lo_Bessel, ui_->QBtn_Lo_LinkRil});
     SetLPType(HLPItem::TypeLinkwitzRiley);
 }

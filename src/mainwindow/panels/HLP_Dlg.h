@@ -83,7 +83,7 @@ private:
     void CheckTypeButton(QPushButton* clicked, std::initializer_list<QPushButton*> group);
     // Applies the write to the current channel's crossover and to its linked channels'.
 
-    std::unique_ptr<Ui::HLP_Dlg> ui;
+    std::unique_ptr<Ui::HLP_Dlg> ui_;
     bool guard = false;
     bool highPass = false;
 };

@@ -3,7 +3,8 @@
 #include "ui_MainGain_Dlg.h"
 
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
+#include "model/ToolSettings.h"
 #include "model/ImageLock.h"
 #include "tuning/OutputEdits.h"
 
@@ -25,7 +26,7 @@ int UnitIndex(int unit) { return unit - DelayUnitMs; }
 }
 
 MainGain_Dlg::MainGain_Dlg(QWidget* parent)
-    : QWidget(parent), ui_(new Ui::MainGain_Dlg)
+    : QWidget(parent), ui_(std::make_unique<Ui::MainGain_Dlg>())
 {
     ui_->setupUi(this);
     languageGuardTimer_.setSingleShot(true);
@@ -38,10 +39,7 @@ MainGain_Dlg::MainGain_Dlg(QWidget* parent)
     connect(ui_->QBtn_GainRedu, &CustomButton::mouseClicked, this, &MainGain_Dlg::SLOT_GainRedu_clicked);
 }
 
-MainGain_Dlg::~MainGain_Dlg()
-{
-    delete ui_;
-}
+MainGain_Dlg::~MainGain_Dlg() = default;
 
 void MainGain_Dlg::InitControls()
 {

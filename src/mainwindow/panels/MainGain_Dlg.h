@@ -10,6 +10,7 @@
 
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 
 namespace Ui {
 class MainGain_Dlg;
@@ -45,7 +46,7 @@ private slots:
     void on_QCombox_DelayUint_currentIndexChanged(int index);
 
 private:
-    Ui::MainGain_Dlg* ui_;
+    std::unique_ptr<Ui::MainGain_Dlg> ui_;
     // Set for a while after a language change, when refilling the unit box
     // reports choices the user did not make.
     bool languageGuard_ = false;

@@ -2,7 +2,7 @@
 
 #include "controls/NumSpin.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
 #include "model/ImageLock.h"
 #include "ui_OutEQControls.h"
 
@@ -31,37 +31,37 @@ int Signed(std::uint16_t word)
 }
 
 OutEQControls::OutEQControls(QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::OutEQControls>())
+    : QWidget(parent), ui_(std::make_unique<Ui::OutEQControls>())
 {
-    ui->setupUi(this);
+    ui_->setupUi(this);
     InitControls();
-    connect(ui->QSpin_Freq, &NumSpin::spinValue_Changed, this, &OutEQControls::On_Change_EQFreq);
-    connect(ui->QSpin_EQBW, &NumSpin::spinValue_Changed, this, &OutEQControls::On_Change_EQBW);
-    connect(ui->QSpin_EQDB, &NumSpin::spinValue_Changed, this, &OutEQControls::On_Change_EditDB);
-    connect(ui->QSlider_DB, &PixmapSlider::valueChanged, this, &OutEQControls::On_ChangeSliderDB);
+    connect(ui_->QSpin_Freq, &NumSpin::spinValue_Changed, this, &OutEQControls::On_Change_EQFreq);
+    connect(ui_->QSpin_EQBW, &NumSpin::spinValue_Changed, this, &OutEQControls::On_Change_EQBW);
+    connect(ui_->QSpin_EQDB, &NumSpin::spinValue_Changed, this, &OutEQControls::On_Change_EditDB);
+    connect(ui_->QSlider_DB, &PixmapSlider::valueChanged, this, &OutEQControls::On_ChangeSliderDB);
 }
 
 OutEQControls::~OutEQControls() = default;
 
 void OutEQControls::InitControls()
 {
-    NumSpin* freq = ui->QSpin_Freq;
+    NumSpin* freq = ui_->QSpin_Freq;
     freq->setSpinType(SpinTypeEQFreq, false);
     freq->setSpinRange(MinFreqHz, MaxFreqHz);
     freq->setSpinScale(UnitScale);
 
-    NumSpin* bandwidth = ui->QSpin_EQBW;
+    NumSpin* bandwidth = ui_->QSpin_EQBW;
     bandwidth->setSpinRange(0, MaxBandwidthIndex);
     bandwidth->setSpinType(SpinTypeQ, false);
     bandwidth->setSpinScale(UnitScale);
 
-    NumSpin* gain = ui->QSpin_EQDB;
+    NumSpin* gain = ui_->QSpin_EQDB;
     gain->setSpinType(SpinTypeEQGain, false);
     gain->setSpinRange(MinGainWord, MaxGainWord);
     gain->setSpinScale(GainStepsPerDB);
     gain->setSpinOffset(EQBand::FlatGain);
 
-    PixmapSlider* slider = ui->QSlider_DB;
+    PixmapSlider* slider = ui_->QSlider_DB;
     slider->setRange(MinGainWord, MaxGainWord);
     slider->setGroovePixmaps(ThemeOutputPath + "EQ", ThemeOutputPath + "EQ");
     slider->setHandlePixmaps(ThemeOutputPath + "Out_Gain_Thumb", ThemeOutputPath + "Out_GainFocus_Thumb");
@@ -70,15 +70,15 @@ void OutEQControls::InitControls()
 
     const QString normal = ThemeOutputPath + "EQByPass_Normal";
     const QString lit = ThemeOutputPath + "EQByPass_Sel";
-    ui->QB_ByPass->setPixmaps(normal, normal, lit, lit, QString(), QString());
+    ui_->QB_ByPass->setPixmaps(normal, normal, lit, lit, QString(), QString());
 
-    ui->QLabel_EQ_Number->setTextColor(NumberColour);
+    ui_->QLabel_EQ_Number->setTextColor(NumberColour);
 }
 
 void OutEQControls::SetBandIndex(int index)
 {
     band = index;
-    ui->QLabel_EQ_Number->setText(QString::number(band + 1));
+    ui_->QLabel_EQ_Number->setText(QString::number(band + 1));
 }
 
 void OutEQControls::SetChannel(int index)
@@ -98,27 +98,27 @@ void OutEQControls::UpdateEQControls()
     const EQBand* item = Band();
     if (!item)
         return;
-    ui->QSpin_EQBW->setSpinValue(Signed(item->bandwidth()));
-    ui->QSpin_EQDB->setSpinValue(Signed(item->gain()));
-    ui->QSpin_Freq->setSpinValue(Signed(item->freq()));
-    ui->QSlider_DB->setValue(Signed(item->gain()), false);
+    ui_->QSpin_EQBW->setSpinValue(Signed(item->bandwidth()));
+    ui_->QSpin_EQDB->setSpinValue(Signed(item->gain()));
+    ui_->QSpin_Freq->setSpinValue(Signed(item->freq()));
+    ui_->QSlider_DB->setValue(Signed(item->gain()), false);
     ShowBypassState();
 }
 
 void OutEQControls::SetFreqBWEnabled(bool enabled)
 {
-    ui->QSpin_Freq->setEnabled(enabled);
-    ui->QSpin_EQBW->setEnabled(enabled);
+    ui_->QSpin_Freq->setEnabled(enabled);
+    ui_->QSpin_EQBW->setEnabled(enabled);
 }
 
 void OutEQControls::SetSelected(bool selected)
 {
-    ui->QLabel_EQ_Number->setTextColor(selected ? SelectedNumberColour : NumberColour);
+    ui_->QLabel_EQ_Number->setTextColor(selected ? SelectedNumberColour : NumberColour);
 }
 
 void OutEQControls::FocusGainBox()
 {
-    ui->QSpin_EQDB->setFocus(Qt::OtherFocusReason);
+    ui_->QSpin_EQDB->setFocus(Qt::OtherFocusReason);
 }
 
 void OutEQControls::On_Change_EQFreq(int m_Freq)
@@ -130,7 +130,7 @@ void OutEQControls::On_Change_EQFreq(int m_Freq)
         }
         emit eqChanged(band);
     }
-    ui->QSpin_Freq->setSpinValue(m_Freq);
+    ui_->QSpin_Freq->setSpinValue(m_Freq);
 }
 
 void OutEQControls::On_Change_EQBW(int m_BW)
@@ -163,13 +163,13 @@ bool OutEQControls::StoreGain(int gain)
 void OutEQControls::On_Change_EditDB(int m_dB)
 {
     StoreGain(m_dB);
-    ui->QSlider_DB->setValue(m_dB, false);
+    ui_->QSlider_DB->setValue(m_dB, false);
 }
 
 void OutEQControls::On_ChangeSliderDB(int m_dB)
 {
     StoreGain(m_dB);
-    ui->QSpin_EQDB->setSpinValue(m_dB);
+    ui_->QSpin_EQDB->setSpinValue(m_dB);
 }
 
 void OutEQControls::submit_EQ_Changed()
@@ -180,7 +180,7 @@ void OutEQControls::submit_EQ_Changed()
 void OutEQControls::ShowBypassState()
 {
     if (const EQBand* item = Band())
-        ui->QB_ByPass->setBtnChecked(Signed(item->gain()) != EQBand::FlatGain);
+        ui_->QB_ByPass->setBtnChecked(Signed(item->gain()) != EQBand::FlatGain);
 }
 
 // A lit band is flattened and its gain kept aside; an unlit one gets the kept gain back.
@@ -193,7 +193,7 @@ void OutEQControls::on_QB_ByPass_clicked()
     int gain = 0;
     {
         ImageLock lock;
-        if (ui->QB_ByPass->isBtnChecked()) {
+        if (ui_->QB_ByPass->isBtnChecked()) {
             saved.setGain(item->gain());
             gain = EQBand::FlatGain;
         } else {
@@ -201,8 +201,8 @@ void OutEQControls::on_QB_ByPass_clicked()
         }
         item->setGain(std::uint16_t(gain));
     }
-    ui->QSpin_EQDB->setSpinValue(gain);
-    ui->QSlider_DB->setValue(gain, false);
+    ui_->QSpin_EQDB->setSpinValue(gain);
+    ui_->QSlider_DB->setValue(gain, false);
     ShowBypassState();
     emit eqChanged(band);
 }

@@ -54,7 +54,7 @@ private:
     bool StoreGain(int gain);
     void ShowBypassState();
 
-    std::unique_ptr<Ui::OutEQControls> ui;
+    std::unique_ptr<Ui::OutEQControls> ui_;
     int band = 0;
     int channel = -1;
 };

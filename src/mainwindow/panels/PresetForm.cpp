@@ -5,7 +5,8 @@
 #include "controls/QMsgBox.h"
 #include "controls/ShowMsgBox.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/LinkState.h"
+#include "model/ProgramImages.h"
 #include "model/ImageLock.h"
 #include "model/TextHelpers.h"
 #include "programs/ProgramSteps.h"
@@ -22,9 +23,9 @@ constexpr int Confirmed = 1;
 }
 
 PresetForm::PresetForm(QWidget* parent)
-    : QWidget(parent), Form(new Ui::PresetForm)
+    : QWidget(parent), ui_(std::make_unique<Ui::PresetForm>())
 {
-    Form->setupUi(this);
+    ui_->setupUi(this);
     ReadMode = true;
     for (int n = 1; n <= StoredProgramCount; ++n) {
         auto* button = findChild<QPushButton*>(QStringLiteral("QB_UserID") + QString::number(n));
@@ -33,15 +34,12 @@ PresetForm::PresetForm(QWidget* parent)
     }
     const QString normal = ThemePath + QStringLiteral("MCUPreset/Select_Normal");
     const QString chosen = ThemePath + QStringLiteral("MCUPreset/Select_Sel");
-    Form->QRBtn_Read->setPixmaps(normal, normal, chosen, chosen, QString(), QString());
-    Form->QRBtn_Write->setPixmaps(normal, normal, chosen, chosen, QString(), QString());
-    Form->QRBtn_Read->setBtnChecked(true);
+    ui_->QRBtn_Read->setPixmaps(normal, normal, chosen, chosen, QString(), QString());
+    ui_->QRBtn_Write->setPixmaps(normal, normal, chosen, chosen, QString(), QString());
+    ui_->QRBtn_Read->setBtnChecked(true);
 }
 
-PresetForm::~PresetForm()
-{
-    delete Form;
-}
+PresetForm::~PresetForm() = default;
 
 void PresetForm::UpdatePresetButtons(int index)
 {
@@ -120,15 +118,15 @@ void PresetForm::DeletePresetSlot(int program)
 void PresetForm::on_QRBtn_Read_clicked()
 {
     ReadMode = true;
-    Form->QRBtn_Read->setBtnChecked(true);
-    Form->QRBtn_Write->setBtnChecked(false);
+    ui_->QRBtn_Read->setBtnChecked(true);
+    ui_->QRBtn_Write->setBtnChecked(false);
 }
 
 void PresetForm::on_QRBtn_Write_clicked()
 {
     ReadMode = false;
-    Form->QRBtn_Write->setBtnChecked(true);
-    Form->QRBtn_Read->setBtnChecked(false);
+    ui_->QRBtn_Write->setBtnChecked(true);
+    ui_->QRBtn_Read->setBtnChecked(false);
 }
 
 void PresetForm::mousePressEvent(QMouseEvent* event)

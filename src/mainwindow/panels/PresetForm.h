@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QWidget>
+#include <memory>
 
 class QPushButton;
 
@@ -45,7 +46,7 @@ private slots:
     void on_QRBtn_Write_clicked();
 
 private:
-    Ui::PresetForm* Form;
+    std::unique_ptr<Ui::PresetForm> ui_;
     QList<QPushButton*> PresetButtons;
     bool ReadMode = true;
 };

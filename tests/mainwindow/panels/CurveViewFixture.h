@@ -8,7 +8,7 @@
 #include "mainwindow/panels/CCFStatic.h"
 #include "mainwindow/panels/Circlewidget.h"
 #include "model/Defaults.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
 #include "model/Units.h"
 
 #include <QRect>

@@ -6,7 +6,7 @@
 #include "controls/myPushButton.h"
 #include "mainwindow/panels/PresetForm.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/ParamImage.h"
 #include "model/TextHelpers.h"
 
 #include <QApplication>

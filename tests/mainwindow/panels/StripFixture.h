@@ -11,7 +11,8 @@
 #include "mainwindow/panels/CH_OutRoute.h"
 #include "skin/Skin.h"
 #include "model/Defaults.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
+#include "model/ToolSettings.h"
 
 #include <QMenu>
 #include <QTimer>

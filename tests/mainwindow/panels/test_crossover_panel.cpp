@@ -9,7 +9,8 @@
 #include "model/ChannelTypes.h"
 #include "model/Defaults.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
+#include "model/Selection.h"
 #include "model/Units.h"
 #include "support/TestMain.h"
 

@@ -5,7 +5,8 @@
 #include "mainwindow/panels/Channel_LineDlg.h"
 #include "skin/Skin.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/Selection.h"
+#include "model/ToolSettings.h"
 #include "support/TestMain.h"
 
 #include <QSignalSpy>

@@ -11,7 +11,8 @@
 #include "skin/Skin.h"
 #include "model/Defaults.h"
 #include "model/GlobalConfig.h"
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
+#include "model/ToolSettings.h"
 #include "support/TestMain.h"
 
 #include <QLabel>

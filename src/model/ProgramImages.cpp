@@ -1,4 +1,4 @@
-#include "model/ImageGlobals.h"
+#include "model/ProgramImages.h"
 
 ProgramBlock CurProgram;
 ProgramBlock SentProgram;
@@ -18,25 +18,4 @@ ProgramBlock* StoredProgramMirror(int program)
 SysData InitSysData;
 ChannelBlock ChannelCopyBuf;
 MusicBlock MusicCopyBuf;
-
-float ScaleFactor = 1.0f;
-int DelayUnit = DelayUnitMs;
-int TempSetting = 75;
-int OutCHCount = 6;
-int EQBandCount = 15;
-int DeviceMode = 3;
-
-int CurOutCH = 0;
-int CurEQBand = 0;
-std::array<int, OutChannelMax> LinkGroupID{0, 1, 2, 3, 4, 5};
-int MusicLinkGroup = 0;
-Byte RLLinkActive = 0;
-std::array<Byte, OutChannelMax> CurveShowFlags{};
-std::atomic<bool> UsbLinked{false};
-std::atomic<bool> UsbOpened{false};
-std::atomic<int> UpgradeMode{0};
-std::atomic<bool> BusyFlag{false};
-Byte KeySwallowFlag = 1;
-int CurMCUPresetID = 0;
 std::array<Byte, ProgramHead::NameFieldSize> PresetNameBuf{};
-std::array<int, LampValueCount> LampData{};
