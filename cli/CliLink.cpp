@@ -138,15 +138,15 @@ int CliLink::Drain()
         return CliExit::Link;
     const int edits = UnsentEdits();
     SendDrain drain(link_.get(), DrainLimitMs);
-    bool drained = drain.Drained();
-    connect(&drain, &SendDrain::drained, this, [&drained] { drained = true; });
+    bool drained = drain.IsDone();
+    connect(&drain, &SendDrain::done, this, [&drained] { drained = true; });
     // The last send is drained even after an interrupt.
     QElapsedTimer waited;
     waited.start();
     while (!drained && !lost_ && waited.elapsed() < DrainLimitMs) {
         QEventLoop slice;
         QTimer::singleShot(LoopSliceMs, &slice, &QEventLoop::quit);
-        connect(&drain, &SendDrain::drained, &slice, &QEventLoop::quit);
+        connect(&drain, &SendDrain::done, &slice, &QEventLoop::quit);
         connect(link_.get(), &DataCommunication::USB_Closed, &slice, &QEventLoop::quit);
         slice.exec();
     }

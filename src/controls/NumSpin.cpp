@@ -29,7 +29,6 @@ constexpr int SelectAllDelayMs = 20;
 
 // Crossover frequencies up to this value step by 1 Hz, above it along the grid.
 constexpr int PlainFreqStepMaxHz = 50;
-constexpr int TopFreqHz = 20000;
 
 const QRegularExpression& TypedNumber()
 {
@@ -227,7 +226,7 @@ int NumSpin::nextFreqValue() const
 {
     const int nearest = GetFreqIndex(lastValue_);
     if (stepUp_) {
-        const int next = nearest == FreqGridSize - 1 ? TopFreqHz : int(FreqGrid[std::size_t(nearest + 1)]);
+        const int next = nearest == FreqGridSize - 1 ? MaxFreqHz : int(FreqGrid[std::size_t(nearest + 1)]);
         return std::min(next, rangeMax_);
     }
     return std::max(int(FreqGrid[std::size_t(nearest - 1)]), rangeMin_);

@@ -8,6 +8,7 @@
 // program reads back.
 
 #include "model/ParamImage.h"
+#include "model/Units.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -16,8 +17,8 @@
 
 // What a file may hold to be imported.
 constexpr int MaxFilterFileBytes = 1024 * 1024;
-constexpr double MinFilterHz = 20;
-constexpr double MaxFilterHz = 20000;
+constexpr double MinFilterHz = MinFreqHz;
+constexpr double MaxFilterHz = MaxFreqHz;
 constexpr double MaxFilterGainDB = 12;
 
 struct PeakingFilter {

@@ -11,8 +11,8 @@ constexpr double ZeroA0Replacement = 1e-10;
 constexpr double HalfLn2 = 0.34657359;
 constexpr double PeakingDBPerDecadeOfA = 40;   // A = 10^(dB / 40)
 
-constexpr int FlatHighPassHz = 20;
-constexpr int FlatLowPassHz = 20000;
+constexpr int FlatHighPassHz = MinFreqHz;
+constexpr int FlatLowPassHz = MaxFreqHz;
 constexpr int SlopeCodeCount = 8;   // 0..7 = 6..48 dB/oct
 constexpr double FirstOrderLowPassK = 1.0;   // every type at slope code 0
 

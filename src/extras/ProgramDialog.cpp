@@ -5,6 +5,7 @@
 #include "controls/myPushButton.h"
 #include "extras/SaveDlg.h"
 #include "model/LinkState.h"
+#include "model/ParamImage.h"
 #include "programs/ProgramSteps.h"
 
 #include <QCoreApplication>

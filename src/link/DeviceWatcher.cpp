@@ -89,7 +89,7 @@ DeviceWatcher::DeviceWatcher(QObject* parent) : QObject(parent), d_(new Private)
     StartBusWatch();
 }
 
-DeviceWatcher::~DeviceWatcher() { delete d_; }
+DeviceWatcher::~DeviceWatcher() = default;
 
 void DeviceWatcher::StartHidrawMonitor()
 {

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QVector>
+#include <memory>
 
 struct BusNotice;
 struct BusSocketIdentity;
@@ -36,5 +37,5 @@ private:
     void RescanBus(const QVector<BusNotice>& notices);
 
     class Private;
-    Private* d_;
+    std::unique_ptr<Private> d_;
 };

@@ -30,5 +30,5 @@ void SendDrain::Finish()
         return;
     drained_ = true;
     limit_.stop();
-    emit drained();
+    emit done();
 }

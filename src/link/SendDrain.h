@@ -12,13 +12,13 @@ class DataCommunication;
 class SendDrain : public QObject {
     Q_OBJECT
 public:
-    // No link: drained at once.
+    // No link: done at once.
     SendDrain(DataCommunication* link, int limitMs, QObject* parent = nullptr);
 
-    bool Drained() const { return drained_; }
+    bool IsDone() const { return drained_; }
 
 signals:
-    void drained();
+    void done();
 
 private:
     void Finish();

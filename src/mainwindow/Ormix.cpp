@@ -273,10 +273,10 @@ void Ormix::on_btnMenu_Close_clicked()
     fade->setStartValue(1.0);
     fade->setEndValue(0.0);
     connect(fade, &QPropertyAnimation::finished, this, [this, sent] {
-        if (sent->Drained())
+        if (sent->IsDone())
             SLOT_CloseWindows();
         else
-            connect(sent, &SendDrain::drained, this, &Ormix::SLOT_CloseWindows);
+            connect(sent, &SendDrain::done, this, &Ormix::SLOT_CloseWindows);
     });
     fade->start(QAbstractAnimation::DeleteWhenStopped);
 }

@@ -157,10 +157,10 @@ void Ormix::LetGoOnceSent()
         if (UsbLinked && link == LinkThread)
             SLOT_USB_UnLink(true);
     };
-    if (sent->Drained())
+    if (sent->IsDone())
         letGo();
     else
-        connect(sent, &SendDrain::drained, this, letGo);
+        connect(sent, &SendDrain::done, this, letGo);
 }
 
 void Ormix::on_QBtn_LinkUSB_clicked()

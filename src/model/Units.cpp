@@ -21,21 +21,12 @@ constexpr double PlotTopDB = 12;       // y 0
 constexpr double PlotSpanDB = 24;      // y 0 .. height
 constexpr int DecadesAcrossPlot = 3;
 constexpr double PlotLowHz = 20;       // x 0
-constexpr int MinFreqHz = 20;
-constexpr int MaxFreqHz = 20000;
 
 constexpr int FullDelaySamples = 960;
 constexpr double FullDelayMs = 20;
-constexpr double SoundSpeedAt0C = 331;        // m/s
-constexpr double SoundSpeedPerDegree = 0.6;   // m/s per °C
-constexpr int TempSettingZeroC = 50;
-constexpr double CmPerMetre = 100;
-constexpr double FeetPerMetre = 3.2808;
-constexpr double InchesPerFoot = 12;
 constexpr double FullDelayInchCorrection = 0.5;
 constexpr double MsScale = 10000;      // keeps four decimals, rounds to three
 constexpr double DistanceScale = 10;   // keeps one decimal, rounds to whole units
-
 
 std::array<double, QTableSize> BuildQTable()
 {

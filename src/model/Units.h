@@ -5,6 +5,19 @@
 #include <QString>
 #include <array>
 
+// The processor's frequency range, of its bands and crossovers.
+constexpr int MinFreqHz = 20;
+constexpr int MaxFreqHz = 20000;
+
+// The speed of sound in air, in m/s: at 0 °C, and its rise per °C.
+constexpr double SoundSpeedAt0C = 331;
+constexpr double SoundSpeedPerDegree = 0.6;
+// TempSetting holds the air temperature in °C plus this.
+constexpr int TempSettingZeroC = 50;
+constexpr double CmPerMetre = 100;
+constexpr double FeetPerMetre = 3.2808;
+constexpr double InchesPerFoot = 12;
+
 constexpr int QTableSize = 296;
 constexpr int HLPFreqCount = 54;
 constexpr int FreqGridSize = 241;

@@ -15,14 +15,8 @@ constexpr int GainDecimals = 1;
 constexpr int DelayMsDecimals = 3;
 constexpr int GeneralDigits = 6;
 
-constexpr double DelaySamplesPerMs = 48;
-constexpr double SoundSpeedAt0C = 331;               // m/s
 constexpr double InchTextMaxSoundSpeedAt0C = 331.4;  // m/s, the inch text at the range maximum only
-constexpr double SoundSpeedPerDegree = 0.6;          // m/s per °C
-constexpr int TempSettingZeroC = 50;
-constexpr double CmPerMetre = 100;
-constexpr double FeetPerMetre = 3.2808;
-constexpr double InchesPerFoot = 12;
+constexpr double DelaySamplesPerMs = ChannelSettings::DelaySamplesPerMs;
 constexpr double InchesPerMetre = FeetPerMetre * InchesPerFoot;
 
 using Setup = BoxSetup;

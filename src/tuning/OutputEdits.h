@@ -4,6 +4,7 @@
 // under the image lock; the change detector sends what changed.
 
 #include "model/ParamImage.h"
+#include "model/Units.h"
 
 #include <QList>
 
@@ -20,8 +21,8 @@ constexpr double DelayMaxMs = 5.396;
 // EQ band gain words, 0.1 dB per step around EQBand::FlatGain.
 constexpr int EQGainMin = 480;
 constexpr int EQGainMax = 720;
-constexpr int FreqMinHz = 20;
-constexpr int FreqMaxHz = 20000;
+constexpr int FreqMinHz = MinFreqHz;
+constexpr int FreqMaxHz = MaxFreqHz;
 // Master volume of the current source.
 constexpr int VolumeMin = 0;
 constexpr int VolumeMax = 66;

@@ -188,7 +188,7 @@ private slots:
         QFETCH(QString, end);
         constexpr int Unreached = 600000;
         if (end == QLatin1String("none")) {
-            QVERIFY(SendDrain(nullptr, Unreached).Drained());
+            QVERIFY(SendDrain(nullptr, Unreached).IsDone());
             return;
         }
         const EditCase c = EditCases().first();
@@ -201,12 +201,12 @@ private slots:
             ForgetReceivedFrames(device);
         });
         SendDrain drain(session.link(), Unreached);
-        QVERIFY(!drain.Drained());
-        QSignalSpy drained(&drain, &SendDrain::drained);
+        QVERIFY(!drain.IsDone());
+        QSignalSpy drained(&drain, &SendDrain::done);
         if (end == QLatin1String("ended"))
             session.Close();
         QVERIFY(drained.count() == 1 || drained.wait(LinkWaitMs));
-        QVERIFY(drain.Drained());
+        QVERIFY(drain.IsDone());
         if (end == QLatin1String("sent"))
             QCOMPARE(AsHex(ReceivedRequests(device)), AsHex(c.expected));
     }

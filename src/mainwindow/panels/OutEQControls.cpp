@@ -4,13 +4,12 @@
 #include "model/GlobalConfig.h"
 #include "model/ProgramImages.h"
 #include "model/ImageLock.h"
+#include "model/Units.h"
 #include "ui_OutEQControls.h"
 
 #include <cstdint>
 
 namespace {
-constexpr int MinFreqHz = 20;
-constexpr int MaxFreqHz = 20000;
 constexpr int MaxBandwidthIndex = 295;
 constexpr int MinGainWord = 480;   // -12 dB
 constexpr int MaxGainWord = 720;   // +12 dB
