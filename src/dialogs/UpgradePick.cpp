@@ -16,7 +16,7 @@ QList<UpgradePick> ListUpgradeChoices()
 {
     QList<UpgradePick> choices;
     for (const HidDeviceInfo& device : ProcessorDevices())
-        choices.append({device.path, device.releaseNumber, UsbPortOf(device.path), false});
+        choices.append({device.path, device.releaseNumber, UsbPortOf(device.path), false, DeviceIdentity::Of(device.path)});
     return choices;
 }
 
@@ -30,7 +30,8 @@ bool IsStillPicked(const UpgradePick& pick, QString* problem)
     for (const UpgradePick& now : ListUpgradeChoices()) {
         if (now.path != pick.path)
             continue;
-        if (!pick.left && now.release == pick.release && IsSameProcessor(pick.port, now.port))
+        if (!pick.left && now.release == pick.release && IsSameProcessor(pick.port, now.port)
+            && IsStillDevice(pick.path, pick.identity))
             return true;
         *problem = QCoreApplication::translate("UpgradePick", "所选路径上已是另一台处理器");
         return false;

@@ -2,6 +2,7 @@
 // The processor the user picked for a firmware upgrade, as the listing named
 // it at the pick, and the one check that the device at its path is still it.
 
+#include "link/DeviceIdentity.h"
 #include "link/UsbPort.h"
 
 #include <QList>
@@ -16,6 +17,7 @@ struct UpgradePick {
     UsbPort port;                // remembered from the pick on, for the reopens
     // Its path left the bus after the pick: whatever is there now may be another processor.
     bool left = false;
+    DeviceIdentity identity;     // the device at the path when it was listed
 };
 Q_DECLARE_METATYPE(UpgradePick)
 

@@ -16,6 +16,8 @@
 #include "dialogs/SettingsWindow.h"
 #include "mainwindow/panels/CH_OutRoute.h"
 #include "mainwindow/panels/MainGain_Dlg.h"
+#include "model/Selection.h"
+#include "model/ToolSettings.h"
 
 #include <QEvent>
 
