@@ -3,6 +3,7 @@
 #include "dialogs/SysDataEdit.h"
 #include "model/GlobalConfig.h"
 #include "model/ToolSettings.h"
+#include "model/ProgramImages.h"
 #include "ui_NoiseDialog.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "controls/NumSpin.h"
 #include "controls/PixmapSlider.h"
 #include "dialogs/DialogKeys.h"
+#include "model/Selection.h"
 
 #include <QApplication>
 #include <QFileDialog>

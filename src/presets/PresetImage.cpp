@@ -1,6 +1,7 @@
 #include "presets/PresetImage.h"
 
 #include "model/ImageLock.h"
+#include "model/ProgramImages.h"
 
 PresetImage PresetImage::CopyIn()
 {

@@ -15,6 +15,7 @@
 #include "dialogs/OptionsMenuBtn.h"
 #include "skin/Skin.h"
 #include "model/GlobalConfig.h"
+#include "model/ToolSettings.h"
 #include "support/LinkSession.h"
 #include "support/TestMain.h"
 

@@ -5,6 +5,7 @@
 #include "ProgramDialogFixture.h"
 #include "support/StoredProgramSession.h"
 #include "support/TestMain.h"
+#include "model/ProgramImages.h"
 
 #include <algorithm>
 

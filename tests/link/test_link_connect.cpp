@@ -6,6 +6,8 @@
 #include "support/TestMain.h"
 
 #include "model/GlobalConfig.h"
+#include "model/ProgramImages.h"
+#include "model/LinkState.h"
 
 #include <cstring>
 

@@ -8,6 +8,7 @@
 #include "support/TestMain.h"
 
 #include "link/SendDrain.h"
+#include "model/ProgramImages.h"
 
 #include <cstring>
 #include <functional>

@@ -6,6 +6,8 @@
 
 #include "model/GlobalConfig.h"
 #include "model/TextHelpers.h"
+#include "model/ProgramImages.h"
+#include "model/Selection.h"
 #include "link/BufDataProce.h"
 
 #include <QElapsedTimer>

@@ -10,6 +10,7 @@
 #include "link/UpgradeState.h"
 #include "link/UsbAccess.h"
 #include "model/GlobalConfig.h"
+#include "model/LinkState.h"
 
 #include <QSignalSpy>
 

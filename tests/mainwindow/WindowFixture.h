@@ -10,6 +10,7 @@
 #include "mainwindow/Ormix.h"
 #include "skin/Skin.h"
 #include "model/GlobalConfig.h"
+#include "model/LinkState.h"
 
 #include <QStringList>
 

@@ -5,6 +5,7 @@
 
 #include "mainwindow/DefaultDataFile.h"
 #include "model/Defaults.h"
+#include "model/ProgramImages.h"
 #include "presets/PresetTestSupport.h"
 
 #include <QDir>

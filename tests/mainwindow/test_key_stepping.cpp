@@ -7,6 +7,7 @@
 #include "FixturePanels.h"
 #include "StepFilter.h"
 #include "support/TestMain.h"
+#include "model/Selection.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>

@@ -11,6 +11,7 @@
 
 #include "controls/myPushButton.h"
 #include "link/VirtualHidBus.h"
+#include "model/LinkState.h"
 
 #include <QProcess>
 

@@ -13,6 +13,7 @@
 #include "SimFaultPlanRunner.h"
 #include "controls/myPushButton.h"
 #include "link/LinkTimeLimits.h"
+#include "model/LinkState.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>

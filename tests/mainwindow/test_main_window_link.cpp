@@ -12,6 +12,9 @@
 #include "mainwindow/StartUp.h"
 #include "model/ChannelTypes.h"
 #include "model/TextHelpers.h"
+#include "model/ProgramImages.h"
+#include "model/Selection.h"
+#include "model/LinkState.h"
 
 #include <QElapsedTimer>
 #include <QLabel>

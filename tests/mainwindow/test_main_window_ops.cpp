@@ -11,6 +11,9 @@
 #include "mainwindow/KeyStepping.h"
 #include "mainwindow/panels/MainGain_Dlg.h"
 #include "support/TestMain.h"
+#include "model/ProgramImages.h"
+#include "model/Selection.h"
+#include "model/LinkState.h"
 
 #include <QComboBox>
 #include <QDialog>

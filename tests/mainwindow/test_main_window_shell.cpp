@@ -11,6 +11,9 @@
 #include "controls/myPushButton.h"
 #include "mainwindow/DefaultDataFile.h"
 #include "model/TextHelpers.h"
+#include "model/ProgramImages.h"
+#include "model/ToolSettings.h"
+#include "model/LinkState.h"
 
 #include <QDir>
 #include <QEventLoop>

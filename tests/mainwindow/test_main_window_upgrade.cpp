@@ -11,6 +11,7 @@
 #include "dialogs/UpgradeProcessDlg.h"
 #include "link/LinkTimeLimits.h"
 #include "link/UpgradeState.h"
+#include "model/LinkState.h"
 
 using namespace testsupport;
 

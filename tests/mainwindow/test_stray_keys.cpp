@@ -6,6 +6,7 @@
 
 #include "StepFilter.h"
 #include "support/TestMain.h"
+#include "model/Selection.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>

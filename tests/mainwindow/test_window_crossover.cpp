@@ -11,6 +11,7 @@
 #include "controls/ComBoxBtn.h"
 #include "controls/SetLanguage.h"
 #include "mainwindow/panels/HLP_Dlg.h"
+#include "model/ProgramImages.h"
 
 #include <QLineEdit>
 

@@ -15,6 +15,7 @@
 #include "mainwindow/panels/HLP_Dlg.h"
 #include "mainwindow/panels/MainGain_Dlg.h"
 #include "mainwindow/panels/OutEQControls.h"
+#include "model/ProgramImages.h"
 
 #include <functional>
 

@@ -7,6 +7,9 @@
 
 #include "mainwindow/panels/CCFStatic.h"
 #include "eqmath/EQFilter.h"
+#include "model/ProgramImages.h"
+#include "model/ToolSettings.h"
+#include "model/Selection.h"
 
 #include <QPushButton>
 

@@ -9,6 +9,9 @@
 
 #include "mainwindow/panels/CH_Map_Button.h"
 #include "mainwindow/panels/HLP_Dlg.h"
+#include "model/ProgramImages.h"
+#include "model/ToolSettings.h"
+#include "model/Selection.h"
 
 #include <functional>
 

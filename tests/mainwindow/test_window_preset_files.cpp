@@ -15,6 +15,8 @@
 #include "controls/FileDialogs.h"
 #include "dialogs/PresetFileBtn.h"
 #include "model/TextHelpers.h"
+#include "model/ProgramImages.h"
+#include "model/LinkState.h"
 
 #include <QAction>
 #include <QLabel>

@@ -12,6 +12,7 @@
 
 #include "controls/FileDialogs.h"
 #include "dialogs/PresetFileBtn.h"
+#include "model/LinkState.h"
 
 #include <QAction>
 #include <QMenu>

@@ -13,6 +13,9 @@
 #include "mainwindow/panels/MainGain_Dlg.h"
 #include "mainwindow/panels/PresetForm.h"
 #include "model/TextHelpers.h"
+#include "model/ProgramImages.h"
+#include "model/ToolSettings.h"
+#include "model/Selection.h"
 
 #include <QLabel>
 

@@ -14,6 +14,7 @@
 #include "dialogs/UpgradeFlow.h"
 #include "link/LinkTimeLimits.h"
 #include "link/UpgradeState.h"
+#include "model/LinkState.h"
 
 #include <QElapsedTimer>
 #include <QSet>

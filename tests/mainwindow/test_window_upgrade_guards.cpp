@@ -10,6 +10,7 @@
 #include "dialogs/UpgradeFlow.h"
 #include "link/LinkTimeLimits.h"
 #include "link/UpgradeState.h"
+#include "model/LinkState.h"
 
 #include <QCloseEvent>
 #include <QMenu>

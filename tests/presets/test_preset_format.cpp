@@ -6,6 +6,7 @@
 #include "model/Defaults.h"
 #include "model/GlobalConfig.h"
 #include "model/TextHelpers.h"
+#include "model/ProgramImages.h"
 
 #include <QDateTime>
 #include <QLocale>

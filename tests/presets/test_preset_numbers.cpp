@@ -6,6 +6,8 @@
 #include "PresetTestSupport.h"
 #include "model/Defaults.h"
 #include "model/GlobalConfig.h"
+#include "model/ProgramImages.h"
+#include "model/Selection.h"
 
 using namespace presettest;
 

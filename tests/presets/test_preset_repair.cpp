@@ -4,6 +4,7 @@
 
 #include "PresetTestSupport.h"
 #include "model/Defaults.h"
+#include "model/ProgramImages.h"
 
 using namespace presettest;
 

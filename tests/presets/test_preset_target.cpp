@@ -5,6 +5,8 @@
 
 #include "PresetTestSupport.h"
 #include "model/Defaults.h"
+#include "model/ProgramImages.h"
+#include "model/Selection.h"
 
 #include <functional>
 

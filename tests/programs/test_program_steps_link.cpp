@@ -9,6 +9,7 @@
 #include "mainwindow/panels/PresetForm.h"
 #include "support/StoredProgramSession.h"
 #include "support/TestMain.h"
+#include "model/ProgramImages.h"
 
 #include <vector>
 

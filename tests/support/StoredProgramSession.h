@@ -7,6 +7,7 @@
 #include "FrameBytes.h"
 #include "LinkSession.h"
 #include "ProgramImage.h"
+#include "model/ProgramImages.h"
 
 #include <QList>
 #include <QString>

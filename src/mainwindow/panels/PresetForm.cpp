@@ -58,11 +58,7 @@ void PresetForm::OnClickPresetBtn()
         return;
     }
     const int program = PresetButtons.indexOf(button) + 1;
-    {
-        // Set whatever follows: a declined store keeps it too.
-        ImageLock lock;
-        CurSysData.setCurPresetID(Byte(program));
-    }
+    // The recall and the store set the current program themselves; a declined store leaves it alone.
     if (ReadMode)
         LoadPresetSlot(program - 1);
     else
@@ -86,8 +82,11 @@ void PresetForm::SavePresetSlot(int program)
     if (!StoredProgramMirror(program))
         return;
     const QString question = tr("是否保存音效到第") + QString::number(program) + tr("组");
-    if (ShowMsgBox(question, MsgBoxIconInfo, MsgBoxYesNo, NoAutoClose) != Confirmed)
+    if (ShowMsgBox(question, MsgBoxIconInfo, MsgBoxYesNo, NoAutoClose) != Confirmed) {
+        ImageLock lock;
+        UpdatePresetButtons(CurSysData.curPresetID() - 1);
         return;
+    }
     // The live and the stored program are both named with the program number.
     SetFixedText(PresetNameBuf.data(), ProgramHead::NameTextWidth, QString::number(program));
     StoreLiveProgramAs(program);

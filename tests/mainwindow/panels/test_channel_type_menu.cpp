@@ -5,6 +5,9 @@
 #include "StripFixture.h"
 #include "controls/SetLanguage.h"
 #include "support/TestMain.h"
+#include "model/ProgramImages.h"
+#include "model/ToolSettings.h"
+#include "model/Selection.h"
 
 #include <QSignalSpy>
 

@@ -4,6 +4,8 @@
 
 #include "CurveViewFixture.h"
 #include "support/TestMain.h"
+#include "model/ProgramImages.h"
+#include "model/Selection.h"
 
 #include <QImage>
 

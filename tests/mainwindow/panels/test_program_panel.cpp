@@ -7,6 +7,9 @@
 #include "link/RequestFlags.h"
 #include "support/ProgramImage.h"
 #include "support/TestMain.h"
+#include "model/ProgramImages.h"
+#include "model/Selection.h"
+#include "model/LinkState.h"
 
 #include <QSignalSpy>
 
@@ -96,9 +99,9 @@ private slots:
             << ClickExpected{none, 2, 2, {"Pending", "Recall"}, {2}, "流行", "流行", false, 1};
         QTest::newRow("store 5") << true << Mode::Store << 5 << false << 1
             << ClickExpected{{StoreQuestion(5)}, 5, 5, {"Pending", "Store"}, {5}, "5", "5", true, 0};
-        // The current program is set before the question, and kept when it is declined.
+        // A declined store changes nothing: the current program and its lit button stay.
         QTest::newRow("store 5 declined") << true << Mode::Store << 5 << false << 0
-            << ClickExpected{{StoreQuestion(5)}, 5, 0, none, {1, 5}, LiveName, "古典", false, 0};
+            << ClickExpected{{StoreQuestion(5)}, CurrentAtStart, 0, none, {CurrentAtStart}, LiveName, "古典", false, 0};
     }
     void clickRecallsOrStores()
     {

@@ -6,6 +6,7 @@
 #include "skin/Skin.h"
 #include "support/StoredProgramSession.h"
 #include "support/TestMain.h"
+#include "model/ProgramImages.h"
 
 using namespace testsupport;
 

@@ -4,6 +4,9 @@
 
 #include "StripFixture.h"
 #include "support/TestMain.h"
+#include "model/ProgramImages.h"
+#include "model/ToolSettings.h"
+#include "model/Selection.h"
 
 #include <QSignalSpy>
 

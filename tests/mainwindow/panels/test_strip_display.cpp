@@ -5,6 +5,8 @@
 #include "StripFixture.h"
 #include "controls/SetLanguage.h"
 #include "support/TestMain.h"
+#include "model/ProgramImages.h"
+#include "model/ToolSettings.h"
 
 namespace {
 constexpr int Channel = 0;   // of type 6 (front-left full range) by default

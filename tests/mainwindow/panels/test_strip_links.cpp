@@ -4,6 +4,8 @@
 
 #include "StripFixture.h"
 #include "support/TestMain.h"
+#include "model/ProgramImages.h"
+#include "model/Selection.h"
 
 #include <QSignalSpy>
 
