@@ -17,6 +17,7 @@
 #include "model/GlobalConfig.h"
 #include "support/LinkSession.h"
 #include "support/TestMain.h"
+#include "model/ToolSettings.h"
 
 using namespace testsupport;
 

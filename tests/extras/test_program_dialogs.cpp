@@ -13,6 +13,8 @@
 #include "skin/Skin.h"
 #include "support/ProgramImage.h"
 #include "support/TestMain.h"
+#include "model/LinkState.h"
+#include "model/ToolSettings.h"
 
 #include <QDir>
 #include <QFile>

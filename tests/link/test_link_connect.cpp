@@ -6,6 +6,7 @@
 #include "support/TestMain.h"
 
 #include "model/GlobalConfig.h"
+#include "model/ProgramImages.h"
 
 #include <cstring>
 

@@ -7,6 +7,7 @@
 #include "support/TestMain.h"
 
 #include "link/LinkTimeLimits.h"
+#include "model/ProgramImages.h"
 
 #include <QElapsedTimer>
 

@@ -10,6 +10,7 @@
 #include "dialogs/Msg_LinkCH_Dlg.h"
 #include "mainwindow/panels/CH_OutRoute.h"
 #include "mainwindow/panels/OutEQControls.h"
+#include "model/ProgramImages.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -12,6 +12,7 @@
 #include "mainwindow/StartUp.h"
 #include "model/ChannelTypes.h"
 #include "model/TextHelpers.h"
+#include "model/ProgramImages.h"
 
 #include <QElapsedTimer>
 #include <QLabel>

@@ -11,6 +11,7 @@
 #include "mainwindow/KeyStepping.h"
 #include "mainwindow/panels/MainGain_Dlg.h"
 #include "support/TestMain.h"
+#include "model/ProgramImages.h"
 
 #include <QComboBox>
 #include <QDialog>

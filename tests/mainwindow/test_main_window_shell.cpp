@@ -11,6 +11,7 @@
 #include "controls/myPushButton.h"
 #include "mainwindow/DefaultDataFile.h"
 #include "model/TextHelpers.h"
+#include "model/ProgramImages.h"
 
 #include <QDir>
 #include <QEventLoop>

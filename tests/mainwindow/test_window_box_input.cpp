@@ -14,6 +14,7 @@
 #include "mainwindow/panels/MainGain_Dlg.h"
 #include "mainwindow/panels/OutEQControls.h"
 #include "skin/Skin.h"
+#include "model/ProgramImages.h"
 
 #include <QLineEdit>
 

@@ -7,6 +7,7 @@
 
 #include "mainwindow/panels/CCFStatic.h"
 #include "eqmath/EQFilter.h"
+#include "model/ProgramImages.h"
 
 #include <QPushButton>
 

@@ -14,6 +14,7 @@
 #include "eqmath/EQFilter.h"
 #include "mainwindow/panels/CCFStatic.h"
 #include "model/ImageLock.h"
+#include "model/ProgramImages.h"
 
 #include <QAction>
 #include <QFile>

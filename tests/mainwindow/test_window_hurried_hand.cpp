@@ -13,6 +13,7 @@
 #include "mainwindow/panels/CCFStatic.h"
 #include "controls/PixmapSlider.h"
 #include "mainwindow/panels/MainGain_Dlg.h"
+#include "model/ProgramImages.h"
 
 #include <QLineEdit>
 #include <QWheelEvent>

@@ -9,6 +9,7 @@
 
 #include "mainwindow/panels/CH_Map_Button.h"
 #include "mainwindow/panels/HLP_Dlg.h"
+#include "model/ProgramImages.h"
 
 #include <functional>
 

@@ -5,6 +5,7 @@
 #include "support/TestMain.h"
 
 #include "dialogs/MixInputDlg.h"
+#include "model/ProgramImages.h"
 
 #include <QWheelEvent>
 

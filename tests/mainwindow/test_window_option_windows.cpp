@@ -20,6 +20,7 @@
 #include "dialogs/SettingsWindow.h"
 #include "mainwindow/panels/CH_Map_Button.h"
 #include "model/ImageLock.h"
+#include "model/ProgramImages.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -9,6 +9,7 @@
 #include "controls/SetLanguage.h"
 #include "dialogs/OptionsMenuBtn.h"
 #include "mainwindow/panels/PresetForm.h"
+#include "model/ProgramImages.h"
 
 #include <QMenu>
 #include <QSettings>

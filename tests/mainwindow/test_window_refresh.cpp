@@ -13,6 +13,7 @@
 #include "mainwindow/panels/MainGain_Dlg.h"
 #include "mainwindow/panels/PresetForm.h"
 #include "model/TextHelpers.h"
+#include "model/ProgramImages.h"
 
 #include <QLabel>
 

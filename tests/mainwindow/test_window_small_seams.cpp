@@ -10,6 +10,7 @@
 #include "eqmath/EQFilter.h"
 #include "mainwindow/panels/CCFStatic.h"
 #include "model/ChannelTypes.h"
+#include "model/ProgramImages.h"
 
 #include <functional>
 

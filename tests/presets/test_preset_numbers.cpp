@@ -6,6 +6,7 @@
 #include "PresetTestSupport.h"
 #include "model/Defaults.h"
 #include "model/GlobalConfig.h"
+#include "model/Selection.h"
 
 using namespace presettest;
 

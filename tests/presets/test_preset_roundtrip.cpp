@@ -5,6 +5,7 @@
 #include "PresetTestSupport.h"
 #include "model/Defaults.h"
 #include "model/ImageLock.h"
+#include "model/Selection.h"
 
 #include <QDir>
 #include <QMutex>

@@ -10,6 +10,7 @@
 #include "mainwindow/Ormix.h"
 #include "mainwindow/panels/CH_OutRoute.h"
 #include "mainwindow/panels/MainGain_Dlg.h"
+#include "model/Selection.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -150,10 +150,10 @@ void GallerySession::SendPendingEdits()
     if (!window_ || !UsbLinked)
         return;
     SendDrain sent(window_->CurrentLink(), pendingSendMs_);
-    if (sent.Drained())
+    if (sent.IsDone())
         return;
     QEventLoop loop;
-    QObject::connect(&sent, &SendDrain::drained, &loop, &QEventLoop::quit);
+    QObject::connect(&sent, &SendDrain::done, &loop, &QEventLoop::quit);
     loop.exec();
 }
 

@@ -5,6 +5,7 @@
 #include "StripFixture.h"
 #include "controls/SetLanguage.h"
 #include "support/TestMain.h"
+#include "model/Selection.h"
 
 #include <QSignalSpy>
 

@@ -4,6 +4,7 @@
 
 #include "CurveViewFixture.h"
 #include "support/TestMain.h"
+#include "model/Selection.h"
 
 #include <QImage>
 

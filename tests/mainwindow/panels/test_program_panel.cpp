@@ -7,6 +7,7 @@
 #include "link/RequestFlags.h"
 #include "support/ProgramImage.h"
 #include "support/TestMain.h"
+#include "model/LinkState.h"
 
 #include <QSignalSpy>
 

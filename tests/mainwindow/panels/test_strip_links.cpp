@@ -4,6 +4,7 @@
 
 #include "StripFixture.h"
 #include "support/TestMain.h"
+#include "model/Selection.h"
 
 #include <QSignalSpy>
 
