@@ -1,14 +1,23 @@
 #pragma once
-// Strokes a long antialiased curve in short pieces: the toolkit's antialiased
-// fill of one long stroke takes about twice as long as that of the same stroke
-// cut into strips, and the curve view strokes up to six of them per paint.
+// Strokes a long antialiased curve, and fills the area under it, into a layer
+// by their own coverage: the toolkit's stroker and rasterizer take about a
+// millisecond for each of the up to six curves the view shows, and half of
+// that for the fill; this a fraction of it.
 
 #include <QPainterPath>
 #include <QRect>
 
-class QPainter;
+class QColor;
+class QImage;
 
-// With the painter's pen, within clip: the same pixels as one drawPath of the
-// curve clipped to clip. The curve is a line path of short segments (as the
-// cardinal spline samples it) whose x grows along it.
-void StrokeCurve(QPainter& painter, const QPainterPath& curve, const QRect& clip);
+// Blends the stroke of curve (square caps, bevel joins, the given width) in
+// color over layer (premultiplied ARGB32), within clip: the look of an
+// antialiased drawPath with that pen, to within a level or so of each edge
+// pixel. The curve is a line path (as the cardinal spline samples it).
+void StrokeCurve(QImage& layer, const QPainterPath& curve, const QColor& color, qreal width, const QRect& clip);
+
+// Blends color (its alpha the fill's opacity) over layer within clip where
+// the polygon covers it, antialiased. The polygon is the area between a curve
+// and a line: its edges cross only where the curve crosses the line, so that
+// the even-odd and the winding rule agree.
+void FillCurveArea(QImage& layer, const QPointF* polygon, int count, const QColor& color, const QRect& clip);
