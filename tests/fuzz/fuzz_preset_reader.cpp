@@ -5,6 +5,7 @@
 // The small seeds are minimal accepted files, the others what the program writes.
 
 #include "../presets/PresetTestSupport.h"
+#include "model/Selection.h"
 
 #include <cstddef>
 #include <cstdint>
