@@ -477,14 +477,12 @@ const QImage& CCFStatic::CurvesLayer()
         CurvesPicture = NewLayer();
     else
         CurvesPicture.fill(Qt::transparent);
-    QColor fill = FillColor;
-    fill.setAlphaF(FillOpacity);
-    FillCurveArea(CurvesPicture, CurFilter->FillPolygon.data(), int(CurFilter->FillPolygon.size()), fill, ClipRect);
     {
         QPainter painter(&CurvesPicture);
         painter.setClipRect(ClipRect);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Pen(FillColor));
+        painter.setBrush(FillColor);
         painter.setOpacity(FillOpacity);
         painter.drawPolygon(CurFilter->FillPolygon.data(), int(CurFilter->FillPolygon.size()), Qt::OddEvenFill);
         painter.setOpacity(1);

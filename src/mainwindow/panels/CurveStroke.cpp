@@ -219,11 +219,13 @@ QVector<QPointF> Outline(const QPainterPath& curve, qreal width)
     return outline;
 }
 
-// Blends color over layer within clip where the outline covers it.
-void Fill(QImage& layer, const QVector<QPointF>& outline, const QColor& color, const QRect& clip)
+}
+
+void StrokeCurve(QImage& layer, const QPainterPath& curve, const QColor& color, qreal width, const QRect& clip)
 {
     Q_ASSERT(layer.format() == QImage::Format_ARGB32_Premultiplied);
     const QRect area = clip & layer.rect();
+    const QVector<QPointF> outline = Outline(curve, width);
     if (area.isEmpty() || outline.isEmpty())
         return;
     static thread_local std::vector<float> cells;
@@ -233,17 +235,4 @@ void Fill(QImage& layer, const QVector<QPointF>& outline, const QColor& color, c
     for (int i = 0; i < outline.size(); ++i)
         coverage.AddEdge(outline[i] - origin, outline[(i + 1) % outline.size()] - origin);
     coverage.Blend(layer, area.topLeft(), qPremultiply(color.rgba()));
-}
-}
-
-void StrokeCurve(QImage& layer, const QPainterPath& curve, const QColor& color, qreal width, const QRect& clip)
-{
-    Fill(layer, Outline(curve, width), color, clip);
-}
-
-void FillCurveArea(QImage& layer, const QPointF* polygon, int count, const QColor& color, const QRect& clip)
-{
-    QVector<QPointF> outline(count);
-    std::copy(polygon, polygon + count, outline.begin());
-    Fill(layer, outline, color, clip);
 }
