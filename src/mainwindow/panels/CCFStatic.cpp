@@ -130,6 +130,7 @@ void CCFStatic::SetPlotArea(int left, int top, int right, int bottom, int kind, 
     LogoPicture = LoadScaledPixmap(ThemeOutputPath + QStringLiteral("LOGO"));
     GridPicture = QImage();
     FurtherPicture = QImage();
+    CurvesPicture = QImage();
     DiscsPicture = QImage();
 }
 
@@ -382,7 +383,7 @@ const QImage& CCFStatic::GridLayer()
     return GridPicture;
 }
 
-QByteArray CCFStatic::FurtherCurvesKey() const
+QByteArray CCFStatic::FurtherCurvesKey(bool partners) const
 {
     QByteArray key;
     const auto add = [&key](const void* data, std::size_t size) { key.append(static_cast<const char*>(data), int(size)); };
@@ -391,7 +392,7 @@ QByteArray CCFStatic::FurtherCurvesKey() const
     if (ViewKind == KindMusic)
         add(CurProgram.music.data(), MusicBlock::Size);
     for (int i = 0; i < OutChannelMax; ++i) {
-        if (!CurveShowFlags[std::size_t(i)] || i == ViewChannel || IsLinkPartner(i))
+        if (!CurveShowFlags[std::size_t(i)] || i == ViewChannel || IsLinkPartner(i) != partners)
             continue;
         add(&i, sizeof i);
         add(CurProgram.channels[std::size_t(i)].data(), ChannelBlock::Size);
@@ -401,12 +402,11 @@ QByteArray CCFStatic::FurtherCurvesKey() const
 
 const QImage& CCFStatic::FurtherCurvesLayer()
 {
-    QByteArray key = FurtherCurvesKey();
+    QByteArray key = FurtherCurvesKey(false);
     if (FurtherPicture.isNull() || key != FurtherPictureKey) {
         FurtherPictureKey = std::move(key);
         FurtherPicture = NewLayer();
-        QPainter painter(&FurtherPicture);
-        DrawFurtherCurves(painter, false);
+        DrawFurtherCurves(FurtherPicture, false);
     }
     return FurtherPicture;
 }
@@ -417,17 +417,15 @@ bool CCFStatic::IsLinkPartner(int channel) const
     return ViewKind != KindMusic && LinkGroupID[std::size_t(channel)] == LinkGroupID[std::size_t(ViewChannel)];
 }
 
-void CCFStatic::DrawFurtherCurves(QPainter& painter, bool partners)
+void CCFStatic::DrawFurtherCurves(QImage& layer, bool partners)
 {
-    painter.setClipRect(ClipRect);
-    painter.setRenderHint(QPainter::Antialiasing);
     for (int i = 0; i < OutChannelMax; ++i) {
         if (!CurveShowFlags[std::size_t(i)] || i == ViewChannel || IsLinkPartner(i) != partners)
             continue;
         EQFilter& filter = *FurtherFilters[std::size_t(i)];
         filter.InitFilter(PlotRect, i, ViewKind);
-        painter.setPen(Pen(ChannelColors[std::size_t(i)], CurveWidth));
-        StrokeCurve(painter, CurveToSplinePath(filter.CurvePoints, SplineTension, SplineSegments), ClipRect);
+        StrokeCurve(layer, CurveToSplinePath(filter.CurvePoints, SplineTension, SplineSegments),
+                    ChannelColors[std::size_t(i)], CurveWidth, ClipRect);
     }
 }
 
@@ -455,30 +453,53 @@ void CCFStatic::DrawGrid(QPainter& painter)
                          QString::fromLatin1(label.text));
 }
 
-void CCFStatic::DrawCurves()
+QByteArray CCFStatic::CurvesKey()
 {
+    FurtherCurvesLayer();   // brings its key up to date
+    QByteArray key;
+    const auto add = [&key](const void* data, std::size_t size) { key.append(static_cast<const char*>(data), int(size)); };
+    const int furtherSize = FurtherPictureKey.size();
+    add(&furtherSize, sizeof furtherSize);
+    key += FurtherPictureKey;
+    key += FurtherCurvesKey(true);
+    add(CurFilter->FillPolygon.data(), sizeof CurFilter->FillPolygon);
+    add(CurFilter->CurvePoints.constData(), std::size_t(CurFilter->CurvePoints.size()) * sizeof(QPointF));
+    return key;
+}
+
+const QImage& CCFStatic::CurvesLayer()
+{
+    QByteArray key = CurvesKey();
+    if (!CurvesPicture.isNull() && key == CurvesPictureKey)
+        return CurvesPicture;
+    CurvesPictureKey = std::move(key);
+    if (CurvesPicture.isNull())
+        CurvesPicture = NewLayer();
+    else
+        CurvesPicture.fill(Qt::transparent);
     {
-        QPainter painter(this);
+        QPainter painter(&CurvesPicture);
         painter.setClipRect(ClipRect);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Pen(FillColor));
         painter.setBrush(FillColor);
         painter.setOpacity(FillOpacity);
         painter.drawPolygon(CurFilter->FillPolygon.data(), int(CurFilter->FillPolygon.size()), Qt::OddEvenFill);
-    }
-    {
-        QPainter painter(this);
+        painter.setOpacity(1);
         // The layer's curves are clipped to the plot; the rest of it is clear.
         painter.drawImage(ClipRect, FurtherCurvesLayer(), ClipRect);
-        DrawFurtherCurves(painter, true);
     }
+    DrawFurtherCurves(CurvesPicture, true);
+    CurvePath = CurveToSplinePath(CurFilter->CurvePoints, SplineTension, SplineSegments);
+    StrokeCurve(CurvesPicture, CurvePath, CurveColor, CurveWidth, ClipRect);
+    return CurvesPicture;
+}
+
+void CCFStatic::DrawCurves()
+{
     {
         QPainter painter(this);
-        painter.setClipRect(ClipRect);
-        painter.setRenderHint(QPainter::Antialiasing);
-        CurvePath = CurveToSplinePath(CurFilter->CurvePoints, SplineTension, SplineSegments);
-        painter.setPen(Pen(CurveColor, CurveWidth));
-        StrokeCurve(painter, CurvePath, ClipRect);
+        painter.drawImage(ClipRect, CurvesLayer(), ClipRect);
     }
     {
         QPainter painter(this);

@@ -82,15 +82,18 @@ private:
     void DrawCurves();
     // The further channels' curves: those of the selected channel's link
     // partners, which each of its drags changes too, or all the others.
-    void DrawFurtherCurves(QPainter& painter, bool partners);
+    void DrawFurtherCurves(QImage& layer, bool partners);
     bool IsLinkPartner(int channel) const;
     // The grid and the curves of further channels that are no link partner do
     // not change while the selected channel is dragged: each is drawn into a
     // layer of its own and drawn again only when what it shows changed. The
-    // partners' curves are drawn anew on every paint.
+    // selected channel's fill and curve, the partners' curves and the layer of
+    // the other curves lie in one more layer, drawn again when one of them changed.
     const QImage& GridLayer();
     const QImage& FurtherCurvesLayer();
-    QByteArray FurtherCurvesKey() const;
+    QByteArray FurtherCurvesKey(bool partners) const;
+    const QImage& CurvesLayer();
+    QByteArray CurvesKey();
     // The discs of the handles other than the selected one, which a drag
     // moves, lie in a layer of their own, drawn again when one of them moved.
     // Their numbers are drawn on the view itself, where text is rendered as
@@ -157,6 +160,8 @@ private:
     QImage GridPicture;
     QImage FurtherPicture;
     QByteArray FurtherPictureKey;
+    QImage CurvesPicture;
+    QByteArray CurvesPictureKey;
     QImage DiscsPicture;
     QByteArray DiscsPictureKey;
     QRect DiscsBounds;   // what the discs cover of their layer

@@ -1,14 +1,17 @@
 #pragma once
-// Strokes a long antialiased curve in short pieces: the toolkit's antialiased
-// fill of one long stroke takes about twice as long as that of the same stroke
-// cut into strips, and the curve view strokes up to six of them per paint.
+// Strokes a long antialiased curve into a layer by its own coverage: the
+// toolkit's stroker and rasterizer take about a millisecond for each of the up
+// to six curves the view shows, this a fraction of it.
 
 #include <QPainterPath>
 #include <QRect>
 
-class QPainter;
+class QColor;
+class QImage;
 
-// With the painter's pen, within clip: the same pixels as one drawPath of the
-// curve clipped to clip. The curve is a line path of short segments (as the
-// cardinal spline samples it) whose x grows along it.
-void StrokeCurve(QPainter& painter, const QPainterPath& curve, const QRect& clip);
+// Blends the stroke of curve (square caps, bevel joins, the given width) in
+// color over layer (premultiplied ARGB32), within clip: the look of an
+// antialiased drawPath with that pen, to within a few levels of each edge
+// pixel. The curve is a line path (as the cardinal spline samples it).
+void StrokeCurve(QImage& layer, const QPainterPath& curve, const QColor& color, qreal width, const QRect& clip);
+

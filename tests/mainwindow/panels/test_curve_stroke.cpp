@@ -1,6 +1,7 @@
-// A curve stroked in strips draws exactly the pixels of one stroke of the
-// whole curve, clipped alike: along gentle and steep stretches, across the
-// clip's edges and with the curve's own ends inside the clip.
+// A curve stroked by its own coverage looks like the toolkit's antialiased
+// stroke of the whole curve, clipped alike, to within a few levels of each
+// edge pixel: along gentle and steep stretches, across the clip's edges, with
+// the curve's own ends inside the clip, over an opaque and a clear layer.
 
 #include "mainwindow/panels/CardinalSpline.h"
 #include "mainwindow/panels/CurveStroke.h"
@@ -9,7 +10,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 
 Q_DECLARE_METATYPE(std::function<double(double)>)
@@ -20,6 +23,9 @@ const QSize ViewSize(1162, 229);
 const QRect Plot(QPoint(30, 10), QPoint(1147, 204));
 const QPen CurvePen(QColor(QStringLiteral("#11eb16")), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
 constexpr int GridPoints = 241;
+// Antialiasing may differ by this much in any channel of a pixel; a curve a
+// pixel off, or of another width, differs by a hundred and more.
+constexpr int MaxLevelDifference = 8;
 
 // The curve over the grid's x positions, y as a function of the position
 // along the plot (0..1), as the view samples it.
@@ -33,22 +39,50 @@ QPainterPath Curve(const std::function<double(double)>& y, double fromX, double 
     return CurveToSplinePath(points, 0.5, 2);
 }
 
-QImage Drawn(const std::function<void(QPainter&)>& draw)
+QImage Layer(const QColor& background)
 {
     QImage picture(ViewSize, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::black);
+    picture.fill(background);
+    return picture;
+}
+
+QImage StrokedByToolkit(const QPainterPath& curve, const QColor& background)
+{
+    QImage picture = Layer(background);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(CurvePen);
-    draw(painter);
+    painter.setClipRect(Plot);
+    painter.drawPath(curve);
     return picture;
+}
+
+QImage Stroked(const QPainterPath& curve, const QColor& background, const QRect& clip = Plot)
+{
+    QImage picture = Layer(background);
+    StrokeCurve(picture, curve, CurvePen.color(), CurvePen.widthF(), clip);
+    return picture;
+}
+
+int LargestDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    }
+    return largest;
 }
 }
 
 class TestCurveStroke : public QObject {
     Q_OBJECT
 private slots:
-    void sameAsOneStroke_data()
+    void likeOneStroke_data()
     {
         QTest::addColumn<std::function<double(double)>>("y");
         QTest::addColumn<double>("fromX");
@@ -72,19 +106,27 @@ private slots:
             return 107 + 40 * std::cos(t * 9);
         }) << -80.0 << right;
     }
-    void sameAsOneStroke()
+    void likeOneStroke()
     {
         QFETCH(std::function<double(double)>, y);
         QFETCH(double, fromX);
         QFETCH(double, toX);
         const QPainterPath curve = Curve(y, fromX, toX);
-        const QImage whole = Drawn([&](QPainter& painter) {
-            painter.setClipRect(Plot);
-            painter.drawPath(curve);
-        });
-        const QImage strips = Drawn([&](QPainter& painter) { StrokeCurve(painter, curve, Plot); });
-        QVERIFY(whole != Drawn([](QPainter&) {}));
-        QCOMPARE(strips, whole);
+        for (const QColor& background : {QColor(Qt::black), QColor(Qt::transparent)}) {
+            const QImage toolkit = StrokedByToolkit(curve, background);
+            QVERIFY(toolkit != Layer(background));
+            QCOMPARE(LargestDifference(Stroked(curve, background), toolkit) <= MaxLevelDifference, true);
+        }
+    }
+
+    // A stroke leaves nothing behind for the next one, whatever its clip.
+    void strokesIndependent()
+    {
+        const QPainterPath wave = Curve([](double t) { return 107 + 90 * std::sin(t * 40); }, -80, Plot.right() + 80);
+        const QImage first = Stroked(wave, Qt::black);
+        Stroked(Curve([](double t) { return 300 - 400 * t; }, 0, 2000), Qt::black, QRect(200, 0, 160, 120));
+        Stroked(wave, Qt::black, QRect(0, 0, 1100, 150));
+        QCOMPARE(Stroked(wave, Qt::black), first);
     }
 };
 
