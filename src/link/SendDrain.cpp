@@ -9,7 +9,7 @@ constexpr int ReportsAfterTheLastEdit = 2;
 SendDrain::SendDrain(DataCommunication* link, int limitMs, QObject* parent) : QObject(parent)
 {
     if (!link || !link->isRunning()) {
-        drained_ = true;
+        done_ = true;
         return;
     }
     connect(link, &DataCommunication::allSent, this, [this] {
@@ -26,9 +26,9 @@ SendDrain::SendDrain(DataCommunication* link, int limitMs, QObject* parent) : QO
 
 void SendDrain::Finish()
 {
-    if (drained_)
+    if (done_)
         return;
-    drained_ = true;
+    done_ = true;
     limit_.stop();
     emit done();
 }

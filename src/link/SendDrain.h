@@ -15,7 +15,7 @@ public:
     // No link: done at once.
     SendDrain(DataCommunication* link, int limitMs, QObject* parent = nullptr);
 
-    bool IsDone() const { return drained_; }
+    bool IsDone() const { return done_; }
 
 signals:
     void done();
@@ -25,5 +25,5 @@ private:
 
     QTimer limit_;
     int reports_ = 0;
-    bool drained_ = false;
+    bool done_ = false;
 };

@@ -216,7 +216,7 @@ private:
     void SetLinkedState(bool linked);
     void TryConnect();
     // The lost-link box, unless one shows already (it stands for this loss too).
-    QMsgBox* ShowLinkLost();
+    void ShowLinkLost();
     void PassOverLinkedProcessor();
     void OnOverlayHidden();
     // The upgrade takes the processor: the link goes without a message, and

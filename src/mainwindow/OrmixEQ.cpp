@@ -115,8 +115,8 @@ void Ormix::on_QBtn_PEQ_GEQ_clicked()
 
 void Ormix::SwitchEQMode(Byte mode)
 {
-    SetEQMode(CurOutCH, mode);
-    ui_->QOutputEQ_Map->SetGEQMode(mode != 0, true);
+    SwitchOutputEQMode(CurOutCH, mode);
+    ui_->QOutputEQ_Map->SetGEQMode(mode != 0, false);
     for (int band = 0; band < EQColumnCount; ++band) {
         EQColumns[std::size_t(band)]->UpdateEQControls();
         EQColumns[std::size_t(band)]->SetFreqBWEnabled(mode == 0);

@@ -114,11 +114,10 @@ void Ormix::TryConnect()
         OpenMsgBox(tr("未找到设备！"), MsgBoxIconWarning, MsgBoxYes, NoDeviceMsgMs);
 }
 
-QMsgBox* Ormix::ShowLinkLost()
+void Ormix::ShowLinkLost()
 {
-    if (linkLostBox_)
-        return nullptr;
-    return linkLostBox_ = OpenMsgBox(tr("USB连接已断开！"), MsgBoxIconUsbLost, MsgBoxYes, LinkLostMsgMs);
+    if (!linkLostBox_)
+        linkLostBox_ = OpenMsgBox(tr("USB连接已断开！"), MsgBoxIconUsbLost, MsgBoxYes, LinkLostMsgMs);
 }
 
 // The look goes on past a processor of another firmware.
