@@ -4,7 +4,6 @@
 // not a test.
 
 #include "link/DataCommunication.h"
-#include "link/VirtualHidDevice.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -87,11 +86,5 @@ int main(int argc, char** argv)
                 set, setBound, set / setBound);
     std::printf("dump beyond the process start  %8.1f ms, bound %.1f ms (1.1 x read): %.2f of it\n", dump - bare,
                 dumpBound, (dump - bare) / dumpBound);
-    // A virtual device's open waits this long to tell a refused connection
-    // from an accepted one; a USB processor opens without it.
-    const double check = VirtualBusyCheckMs;
-    std::printf("without the virtual bus's busy check at the open (%.0f ms, none on USB):\n", check);
-    std::printf("  set %.1f ms: %.2f of its bound; dump beyond the start %.1f ms: %.2f of its bound\n", set - check,
-                (set - check) / setBound, dump - bare - check, (dump - bare - check) / dumpBound);
     return 0;
 }

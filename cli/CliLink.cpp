@@ -42,8 +42,10 @@ CliLink::~CliLink() { Close(); }
 
 // The record of which path a running program holds stays behind when that
 // program is killed; the device itself tells whether it is held (a locked
-// node, a refused connection), so a recorded path is tried too, and said to
-// be in use at once when it does not open.
+// node, a refused connection), so a recorded path is tried too. It most
+// likely is held, so its open waits for the refusal, and it is said to be in
+// use at once; any other path is opened without that wait, a refusal then
+// ending the first exchange (see Connect).
 int CliLink::OpenProcessor()
 {
     const QString missing = device_.isEmpty() ? QStringLiteral("No processor") : QStringLiteral("No processor at %1").arg(device_);
@@ -61,9 +63,13 @@ int CliLink::OpenProcessor()
         }
         QStringList held;
         for (const QString& path : candidates) {
+            if (refused_.contains(path)) {
+                held << path;
+                continue;
+            }
             const bool recorded = !IsUsbPathFree(path);
             UsbDevicePath = path;
-            if (OpenUsbDevice())
+            if (OpenUsbDeviceUnrecorded(recorded ? HidBusyCheck::Wait : HidBusyCheck::AtFirstAnswer))
                 return CliExit::Done;
             UsbDevicePath.clear();
             if (recorded)
@@ -87,8 +93,33 @@ int CliLink::OpenProcessor()
 
 int CliLink::Connect()
 {
-    if (const int opened = OpenProcessor(); opened != CliExit::Done)
-        return opened;
+    for (;;) {
+        if (const int opened = OpenProcessor(); opened != CliExit::Done)
+            return opened;
+        const QString path = UsbDevicePath;
+        if (ReadOpenProcessor())
+            return CliExit::Done;
+        // Held by a host that keeps no record: the next processor, if any.
+        if (lost_ && reads_ == 0 && OpenDeviceRefused()) {
+            Close();
+            refused_ << path;
+            continue;
+        }
+        // Said before the close, which may wait for a transfer's time limit.
+        if (CliInterrupt::Requested())
+            PrintError(QStringLiteral("interrupted while reading %1").arg(path));
+        else
+            PrintError(QStringLiteral("No processor: %1 did not answer with firmware %2").arg(path, McuVersion));
+        Close();
+        return CliExit::Link;
+    }
+}
+
+bool CliLink::ReadOpenProcessor()
+{
+    lost_ = false;
+    versionMatched_ = false;
+    reads_ = 0;
     UsbLinked = true;
     link_ = std::make_unique<DataCommunication>();
     connect(link_.get(), &DataCommunication::reDataOver, this, [this] { ++reads_; });
@@ -98,20 +129,12 @@ int CliLink::Connect()
     connect(link_.get(), &DataCommunication::USB_Closed, this, [this] { lost_ = true; });
     link_->StartLink();
     link_->start();
-    const QString path = UsbDevicePath;
+    SaveUsbPath();
     // A processor that has not answered the version read by then is none.
     QElapsedTimer since;
     since.start();
     WaitUntil([&] { return reads_ > 0 || (since.elapsed() >= NoProcessorMs && !versionMatched_); });
-    if (reads_ > 0)
-        return CliExit::Done;
-    // Said before the close, which may wait for a transfer's time limit.
-    if (CliInterrupt::Requested())
-        PrintError(QStringLiteral("interrupted while reading %1").arg(path));
-    else
-        PrintError(QStringLiteral("No processor: %1 did not answer with firmware %2").arg(path, McuVersion));
-    Close();
-    return CliExit::Link;
+    return reads_ > 0;
 }
 
 bool CliLink::WaitUntil(const std::function<bool()>& done, int limitMs)

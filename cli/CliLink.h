@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -48,8 +49,12 @@ public:
 
 private:
     int OpenProcessor();
+    // Starts the link on the open processor and waits for its connect read.
+    bool ReadOpenProcessor();
 
     QString device_;
+    // Processors that refused this program's connection.
+    QStringList refused_;
     std::unique_ptr<DataCommunication> link_;
     bool lost_ = false;
     bool versionMatched_ = false;

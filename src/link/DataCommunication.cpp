@@ -32,7 +32,7 @@ void DataCommunication::ConnectDetector(BufDataProce& detector, DataCommunicatio
 
 DataCommunication::~DataCommunication()
 {
-    requestInterruption();
+    RequestStop();
     quit();
     wait();
     UnregisterImageMutex(&LinkMutex);

@@ -146,6 +146,7 @@ private:
     void AskDetector();
     // Ends the link: one USB_Closed(), and no transfer until StopLink.
     void LinkFailed();
+    void PauseTurn(int ms);
     // Carries out a pending name update; true when the live program was renamed
     // (the caller emits updateEffName() once the mutex is released).
     bool SendPendingEffName();
@@ -182,6 +183,9 @@ private:
     // The reply to the final upgrade step has come.
     bool upgradeFinished_ = false;
     QWaitCondition requestServed_;
+    // Wakes a pause between turns when the link is stopped.
+    QMutex pauseMutex_;
+    QWaitCondition pauseWake_;
 
     // Deframer state, kept across reports.
     std::array<Frame::Byte, Frame::ReportDataSize> inputChunk_{};

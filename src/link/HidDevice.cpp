@@ -20,11 +20,11 @@ QList<HidDeviceInfo> EnumerateHidDevices(std::uint16_t vendorId, std::uint16_t p
     return EnumerateHidapiDevices(vendorId, productId) + EnumerateVirtualDevices(vendorId, productId);
 }
 
-std::unique_ptr<HidDevice> OpenHidDevice(const QString& path, HidOpenFailure* failure)
+std::unique_ptr<HidDevice> OpenHidDevice(const QString& path, HidOpenFailure* failure, HidBusyCheck check)
 {
     HidOpenFailure why = HidOpenFailure::None;
     std::unique_ptr<HidDevice> device =
-        Vhid::IsVirtualDevicePath(path) ? OpenVirtualDevice(path, &why) : OpenHidapiDevice(path, &why);
+        Vhid::IsVirtualDevicePath(path) ? OpenVirtualDevice(path, &why, check) : OpenHidapiDevice(path, &why);
     if (failure)
         *failure = why;
     return device;

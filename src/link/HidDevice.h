@@ -23,6 +23,11 @@ enum class HidReadResult { Report, TimedOut, Failed };
 // is there but does not take an open yet (or is gone).
 enum class HidOpenFailure { None, Busy, NotReady };
 
+// How an open tells a virtual device busy with another host, which closes a
+// second connection at once: by waiting a moment for that close, or not at
+// all, the close then ending the first exchange (HidDevice::Refused()).
+enum class HidBusyCheck { Wait, AtFirstAnswer };
+
 class HidDevice {
 public:
     virtual ~HidDevice() = default;
@@ -31,10 +36,15 @@ public:
     virtual HidReadResult ReadReport(UsbReport& report, int timeoutMs) = 0;
     // Drops the input reports already waiting.
     void Purge();
+    // The device closed the connection before it answered anything, as a
+    // virtual device busy with another host does. Never so for hidapi devices,
+    // which refuse at the open.
+    virtual bool Refused() const { return false; }
 };
 
 // The HID devices of both backends with this vendor and product (any release
 // number), hidapi first, each backend in its own enumeration order.
 QList<HidDeviceInfo> EnumerateHidDevices(std::uint16_t vendorId, std::uint16_t productId);
 // nullptr when the path cannot be opened: gone, held by another program, or busy.
-std::unique_ptr<HidDevice> OpenHidDevice(const QString& path, HidOpenFailure* failure = nullptr);
+std::unique_ptr<HidDevice> OpenHidDevice(const QString& path, HidOpenFailure* failure = nullptr,
+                                         HidBusyCheck check = HidBusyCheck::Wait);

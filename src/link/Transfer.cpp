@@ -31,7 +31,7 @@ void DataCommunication::run()
     while (!isInterruptionRequested()) {
         const bool worked = UsbLinked && !paused_ && (UpgradeMode ? DoUpgradeTransfer() : DoTransfer());
         if (!worked)
-            msleep(IdleTurnMs);
+            PauseTurn(IdleTurnMs);
     }
 }
 
@@ -55,8 +55,17 @@ bool DataCommunication::DoTransfer()
         }
     }
     // Outside the mutex, so that windows edit and slots queue meanwhile.
-    msleep(TurnPauseMs);
+    PauseTurn(TurnPauseMs);
     return true;
+}
+
+// No turn follows a stop, so a stop ends the pause: a program that lets the
+// processor go waits for no pause after the last reply.
+void DataCommunication::PauseTurn(int ms)
+{
+    QMutexLocker lock(&pauseMutex_);
+    if (!isInterruptionRequested())
+        pauseWake_.wait(&pauseMutex_, unsigned(ms));
 }
 
 void DataCommunication::AskDetector()
@@ -138,7 +147,9 @@ void DataCommunication::AbandonLink()
 void DataCommunication::RequestStop()
 {
     paused_ = true;
+    QMutexLocker lock(&pauseMutex_);
     requestInterruption();
+    pauseWake_.wakeAll();
 }
 
 void DataCommunication::StopLink()

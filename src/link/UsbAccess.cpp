@@ -139,11 +139,19 @@ bool FindUsbDevice()
 // A device that went away or was replaced during the open (its busy check
 // sees the unplug's close) may be back a moment later; one held elsewhere
 // is still there under its identity and stays held.
-bool OpenUsbDevice()
+bool OpenUsbDevice(HidBusyCheck check)
+{
+    if (!OpenUsbDeviceUnrecorded(check))
+        return false;
+    SaveUsbPath();
+    return true;
+}
+
+bool OpenUsbDeviceUnrecorded(HidBusyCheck check)
 {
     const DeviceIdentity before = DeviceIdentity::Of(UsbDevicePath);
     HidOpenFailure failure = HidOpenFailure::NotReady;
-    std::unique_ptr<HidDevice> device = before.IsKnown() ? OpenHidDevice(UsbDevicePath, &failure) : nullptr;
+    std::unique_ptr<HidDevice> device = before.IsKnown() ? OpenHidDevice(UsbDevicePath, &failure, check) : nullptr;
     const bool stayed = IsStillDevice(UsbDevicePath, before);
     if (!device || !stayed) {
         OpenMayComeSoon = OpenMayComeSoon || !stayed || failure == HidOpenFailure::NotReady;
@@ -154,8 +162,13 @@ bool OpenUsbDevice()
     OpenDevice = device.release();
     OpenedIdentity = before;
     UsbOpened = true;
-    SaveUsbPath();
     return true;
+}
+
+bool OpenDeviceRefused()
+{
+    const HidDevice* device = UsbHandle();
+    return device && device->Refused() && IsStillDevice(UsbDevicePath, OpenedIdentity);
 }
 
 bool FindOpenUsbDevice()

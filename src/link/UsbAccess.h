@@ -34,7 +34,13 @@ QList<HidDeviceInfo> ProcessorDevices();
 QStringList ProcessorPaths();
 bool FindUsbDevices();
 bool FindUsbDevice();
-bool OpenUsbDevice();
+bool OpenUsbDevice(HidBusyCheck check = HidBusyCheck::Wait);
+// As OpenUsbDevice, but the held record is the caller's to write
+// (SaveUsbPath), so that a program in a hurry writes it while the link talks.
+bool OpenUsbDeviceUnrecorded(HidBusyCheck check);
+// The open device closed the connection before it answered anything and is
+// still there: it is held by another host (see HidBusyCheck).
+bool OpenDeviceRefused();
 bool FindOpenUsbDevice();
 bool OpenUsbPath(const QString& path);
 bool CloseUsbDevice();

@@ -89,6 +89,10 @@ public:
                 return sent == ssize_t(report.size());
             if (errno == EINTR)
                 continue;
+            if (errno == EPIPE || errno == ECONNRESET) {
+                ClosedByDevice();
+                return false;
+            }
             if (errno != EAGAIN && errno != EWOULDBLOCK)
                 return false;
             pollfd room = {fd_, POLLOUT, 0};
@@ -110,17 +114,27 @@ public:
             const ssize_t size = recv(fd_, report.data(), report.size(), MSG_TRUNC);
             if (size < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK))
                 continue;
+            // A device that closes with our report unread resets the connection.
+            if (size == 0 || (size < 0 && errno == ECONNRESET))
+                ClosedByDevice();
             // End of stream is an unplug; a message of another size breaks the bus's rule.
             if (size != ssize_t(report.size())) {
                 report.fill(0);
                 return HidReadResult::Failed;
             }
+            answered_ = true;
             return HidReadResult::Report;
         }
     }
 
+    bool Refused() const override { return refused_; }
+
 private:
+    void ClosedByDevice() { refused_ = refused_ || !answered_; }
+
     int fd_;
+    bool answered_ = false;
+    bool refused_ = false;
 };
 }
 
@@ -154,14 +168,14 @@ QList<HidDeviceInfo> EnumerateVirtualDevices(std::uint16_t vendorId, std::uint16
 
 // A connection closed at once is a busy device's answer, or an unplug's
 // during the check: the caller tells them apart by the socket's identity.
-std::unique_ptr<HidDevice> OpenVirtualDevice(const QString& devicePath, HidOpenFailure* failure)
+std::unique_ptr<HidDevice> OpenVirtualDevice(const QString& devicePath, HidOpenFailure* failure, HidBusyCheck check)
 {
     const int fd = Connect(Vhid::SocketPathOf(devicePath));
     if (fd < 0) {
         *failure = HidOpenFailure::NotReady;
         return nullptr;
     }
-    if (ClosedAtOnce(fd)) {
+    if (check == HidBusyCheck::Wait && ClosedAtOnce(fd)) {
         close(fd);
         *failure = HidOpenFailure::Busy;
         return nullptr;

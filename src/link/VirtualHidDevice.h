@@ -14,5 +14,7 @@ constexpr int VirtualBusyCheckMs = 100;
 // only sockets whose names parse, and none from a refused folder.
 QStringList VirtualSocketPaths();
 QList<HidDeviceInfo> EnumerateVirtualDevices(std::uint16_t vendorId, std::uint16_t productId);
-// nullptr when the device is gone or busy with another connection.
-std::unique_ptr<HidDevice> OpenVirtualDevice(const QString& devicePath, HidOpenFailure* failure);
+// nullptr when the device is gone, or busy with another connection and the
+// check waits for that.
+std::unique_ptr<HidDevice> OpenVirtualDevice(const QString& devicePath, HidOpenFailure* failure,
+                                             HidBusyCheck check = HidBusyCheck::Wait);

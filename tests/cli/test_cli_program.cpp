@@ -214,6 +214,29 @@ private slots:
         QCOMPARE(device_->ConnectionCount(), connections);
     }
 
+    // A host that keeps no record of what it holds: the processor refuses the
+    // command line at its first exchange, and a free one is used instead.
+    void aProcessorHeldByAnotherHostIsInUse()
+    {
+        const std::unique_ptr<HidDevice> otherHost = OpenHidDevice(device_->DevicePath());
+        QVERIFY(otherHost);
+        const int connections = device_->ConnectionCount();
+        testsupport::ForgetReceivedFrames(*device_);
+        const Result held = Cli({"get", "volume"});
+        QCOMPARE(held.code, ExitLink);
+        QVERIFY2(held.err.contains(QLatin1String("is in use by another program")), qPrintable(held.err));
+
+        SimConfig config;
+        config.name = QStringLiteral("free");
+        SimBusDevice free(config);
+        QVERIFY(free.Plug());
+        const Result r = Cli({"get", "volume"});
+        QVERIFY2(r.code == ExitDone, qPrintable(r.err));
+        QCOMPARE(free.ConnectionCount(), 1);
+        QCOMPARE(device_->ConnectionCount(), connections);
+        QVERIFY(testsupport::ReceivedFrames(*device_).isEmpty());
+    }
+
     void aRecordLeftByAKilledProgramHoldsNothing()
     {
         // What a program killed while it held the processor leaves behind.

@@ -138,6 +138,35 @@ private slots:
         QCOMPARE(StoredValue(UsbPathKey).toString(), second.DevicePath());
     }
 
+    // Opened at once, a processor held elsewhere shows at its first exchange;
+    // one unplugged then is gone, not held. The caller writes the record.
+    void aRefusalAtTheFirstExchangeIsTold_data()
+    {
+        QTest::addColumn<bool>("unplugged");
+        QTest::newRow("held by another host") << false;
+        QTest::newRow("unplugged before it answered") << true;
+    }
+    void aRefusalAtTheFirstExchangeIsTold()
+    {
+        QFETCH(bool, unplugged);
+        SimBusDevice sim(Named("dsp1"));
+        QVERIFY(sim.Plug());
+        std::unique_ptr<HidDevice> otherHost;
+        if (!unplugged)
+            QVERIFY((otherHost = OpenHidDevice(sim.DevicePath())));
+        UsbDevicePath = sim.DevicePath();
+        QVERIFY(OpenUsbDeviceUnrecorded(HidBusyCheck::AtFirstAnswer));
+        QVERIFY(StoredValue(UsbPathKey).toString().isEmpty());
+        if (unplugged)
+            sim.Unplug();
+
+        UsbReport answer{};
+        UsbHandle()->WriteReport(UsbOutputReport);
+        QCOMPARE(UsbHandle()->ReadReport(answer, ConnectLimitMs), HidReadResult::Failed);
+        QCOMPARE(OpenDeviceRefused(), !unplugged);
+        QVERIFY(CloseUsbDevice());
+    }
+
     void rememberedFreePathIsUsedWithoutEnumerating()
     {
         SimBusDevice first(Named("dsp1")), second(Named("dsp2"));

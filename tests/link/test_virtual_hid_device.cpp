@@ -115,6 +115,30 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(OpenHidDevice(sim.DevicePath()) != nullptr, AnswerLimitMs);
     }
 
+    // Opened without the wait, a busy device refuses at the first exchange; a
+    // device that answered and then went away refused nothing.
+    void aBusyDeviceOpenedAtOnceRefusesTheFirstExchange()
+    {
+        SimBusDevice sim;
+        QVERIFY(sim.Plug());
+        const std::unique_ptr<HidDevice> first = OpenHidDevice(sim.DevicePath(), nullptr, HidBusyCheck::AtFirstAnswer);
+        QVERIFY(first);
+        const std::unique_ptr<HidDevice> second = OpenHidDevice(sim.DevicePath(), nullptr, HidBusyCheck::AtFirstAnswer);
+        QVERIFY(second);
+        UsbReport answer{};
+        // The write may land before the close, or find it.
+        second->WriteReport(ReadRequest(SysId::Version));
+        QCOMPARE(second->ReadReport(answer, AnswerLimitMs), HidReadResult::Failed);
+        QVERIFY(second->Refused());
+
+        QVERIFY(first->WriteReport(ReadRequest(SysId::Version)));
+        QCOMPARE(first->ReadReport(answer, AnswerLimitMs), HidReadResult::Report);
+        sim.Unplug();
+        QCOMPARE(first->ReadReport(answer, AnswerLimitMs), HidReadResult::Failed);
+        QVERIFY(!first->Refused());
+        QCOMPARE(sim.ConnectionCount(), 1);
+    }
+
     // Connected but never accepted: nothing reads what the host writes.
     void aDeviceThatStopsReadingFailsTheWriteInTime()
     {
