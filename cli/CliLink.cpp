@@ -108,6 +108,8 @@ int CliLink::Connect()
         // Said before the close, which may wait for a transfer's time limit.
         if (CliInterrupt::Requested())
             PrintError(QStringLiteral("interrupted while reading %1").arg(path));
+        else if (lost_ && versionMatched_)
+            PrintError(QStringLiteral("the link to %1 was lost during its read").arg(path));
         else
             PrintError(QStringLiteral("No processor: %1 did not answer with firmware %2").arg(path, McuVersion));
         Close();

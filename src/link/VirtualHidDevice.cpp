@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -133,8 +134,9 @@ private:
     void ClosedByDevice() { refused_ = refused_ || !answered_; }
 
     int fd_;
-    bool answered_ = false;
-    bool refused_ = false;
+    // Set in the link's thread, read in the caller's once the link failed.
+    std::atomic<bool> answered_{false};
+    std::atomic<bool> refused_{false};
 };
 }
 

@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QSettings>
 
+#include <atomic>
 #include <csignal>
 #include <functional>
 #include <memory>
@@ -201,6 +202,45 @@ private slots:
         const Result r = Cli({"get", "volume"});
         QCOMPARE(r.code, ExitLink);
         QVERIFY2(r.err.startsWith(QLatin1String("tavrik-cli: No processor")), qPrintable(r.err));
+    }
+
+    // The processor falls silent after the frame named (the one received
+    // after it goes unanswered) and is then unplugged: the line says how far
+    // the command got.
+    void aLinkCutIsSaid_data()
+    {
+        QTest::addColumn<bool>("afterAWrite");
+        QTest::addColumn<int>("answered");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("during the connect read") << false << 3 << QStringLiteral("was lost during its read");
+        // The third write went out and is counted, though never answered.
+        QTest::newRow("during the edits") << true << 2 << QStringLiteral("the link was lost: 3 of 6 edits were sent");
+    }
+    void aLinkCutIsSaid()
+    {
+        QFETCH(bool, afterAWrite);
+        QFETCH(int, answered);
+        QFETCH(QString, said);
+        std::atomic<int> counted{0};
+        std::atomic<bool> unanswered{false};
+        device_->SetFrameObserver([&](const QByteArray& frame) {
+            if (afterAWrite && Frame::Byte(frame[Frame::CommandOffset]) != Frame::CmdWrite)
+                return;
+            if (++counted == answered)
+                testsupport::SetFaults(*device_, [] { SimFaults f; f.silent = true; return f; }());
+            else if (counted > answered)
+                unanswered = true;
+        });
+        QProcess cli;
+        cli.start(QStringLiteral(TAVRIK_CLI_PROGRAM),
+                  {"set", "ch1.gain=-1", "ch2.gain=-2", "ch3.gain=-3", "ch4.gain=-4", "ch5.gain=-5", "ch6.gain=-6"});
+        QTRY_VERIFY_WITH_TIMEOUT(unanswered.load(), GenerousMs);
+        device_->Unplug();
+        QVERIFY(cli.waitForFinished(GenerousMs));
+        device_->SetFrameObserver({});
+        QCOMPARE(cli.exitCode(), ExitLink);
+        const QString err = QString::fromUtf8(cli.readAllStandardError());
+        QVERIFY2(err.contains(said) && err.count(QLatin1Char('\n')) == 1, qPrintable(err));
     }
 
     void aProcessorHeldByAWindowIsInUse()
