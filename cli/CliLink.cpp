@@ -105,13 +105,14 @@ int CliLink::Connect()
             refused_ << path;
             continue;
         }
-        // Said before the close, which may wait for a transfer's time limit.
         if (CliInterrupt::Requested())
             PrintError(QStringLiteral("interrupted while reading %1").arg(path));
         else if (lost_ && versionMatched_)
             PrintError(QStringLiteral("the link to %1 was lost during its read").arg(path));
         else
             PrintError(QStringLiteral("No processor: %1 did not answer with firmware %2").arg(path, McuVersion));
+        // A reply still awaited is not worth its time limit.
+        link_->AbandonLink();
         Close();
         return CliExit::Link;
     }
