@@ -66,12 +66,12 @@ bool OpenFirstFreePath()
 }
 
 // A hidraw node of the processor the upgrade opened, back under another name.
-QString UpgradeTargetMoved(const QString& chosen)
+QString UpgradeTargetMoved()
 {
     if (!UpgradeTarget.port.IsKnown())
         return QString();
     for (const QString& path : ProcessorPaths()) {
-        if (path != chosen && IsUsbPathFree(path) && UpgradeTarget.port.Holds(UsbPortOf(path)))
+        if (path != UpgradeTarget.path && IsUsbPathFree(path) && UpgradeTarget.port.Holds(UsbPortOf(path)))
             return path;
     }
     return QString();
@@ -168,7 +168,7 @@ bool OpenUsbDeviceUnrecorded(HidBusyCheck check)
 bool OpenDeviceRefused()
 {
     const HidDevice* device = UsbHandle();
-    return device && device->Refused() && IsStillDevice(UsbDevicePath, OpenedIdentity);
+    return device && device->Refused() && IsOpenedDevice(UsbDevicePath);
 }
 
 bool FindOpenUsbDevice()
@@ -227,7 +227,7 @@ bool ReOpenUsbDevice()
     UsbDevicePath = chosen;
     if (!chosen.isEmpty() && IsSameProcessor(UpgradeTarget.port, UsbPortOf(chosen)) && OpenUsbDevice())
         return true;
-    UsbDevicePath = UpgradeTargetMoved(chosen);
+    UsbDevicePath = UpgradeTargetMoved();
     if (!UsbDevicePath.isEmpty() && OpenUsbDevice())
         return true;
     UsbDevicePath.clear();
