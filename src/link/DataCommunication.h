@@ -140,6 +140,11 @@ protected:
 private:
     class ServingLock;
 
+    // Waits are cut into slices, so that a stop, an abandon or a closed device
+    // ends them soon: a close against a processor that stopped answering ends
+    // the thread at once.
+    static constexpr int WaitSliceMs = 100;
+
     // One item of a channel or of the music block, then a pending name update.
     void SendItemWrite(int type, int block, int item);
     // Runs the change detector unless its last finding is still on its way.

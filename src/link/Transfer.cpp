@@ -21,9 +21,6 @@ namespace {
 // The slot normally runs within microseconds; the limit only keeps the loop
 // responsive to StopLink when the GUI thread is busy.
 constexpr unsigned long DetectorSlotWaitMs = 100;
-// A report's wait is cut into slices, so that an abandon ends it soon: a
-// close against a processor that stopped answering ends the thread at once.
-constexpr int ReportWaitSliceMs = 100;
 }
 
 void DataCommunication::run()
@@ -114,7 +111,7 @@ bool DataCommunication::ReadUsbData()
             if (!UsbOpened || abandoned_)
                 return false;
             const qint64 leftMs = LinkLimits().reportReadMs - waited.elapsed();
-            result = device->ReadReport(UsbInputReport, int(std::clamp<qint64>(leftMs, 0, ReportWaitSliceMs)));
+            result = device->ReadReport(UsbInputReport, int(std::clamp<qint64>(leftMs, 0, WaitSliceMs)));
         } while (result == HidReadResult::TimedOut && waited.elapsed() < LinkLimits().reportReadMs);
         if (result != HidReadResult::Report) {
             device->Purge();

@@ -24,8 +24,6 @@ namespace {
 constexpr int NothingQueuedWaitMs = 50;
 // After each report written.
 constexpr int UpgradeWriteSettleMs = 20;
-// Waits are cut into slices so that a stop or a closed device ends them soon.
-constexpr int UpgradeWaitSliceMs = 100;
 // What the connect burst's reports carry, pair after pair.
 constexpr Frame::Byte ConnectBurstBytes[] = {0x43, 0x11};
 
@@ -147,7 +145,7 @@ bool DataCommunication::ReadUpgradeReply()
             EndUpgrade(true);
             return false;
         }
-        const HidReadResult result = device->ReadReport(UsbInputReport, int(std::min<qint64>(leftMs, UpgradeWaitSliceMs)));
+        const HidReadResult result = device->ReadReport(UsbInputReport, int(std::min<qint64>(leftMs, WaitSliceMs)));
         // Nothing left to read from a device that left after the start step: its restart.
         if (result == HidReadResult::TimedOut) {
             if (step == UpgradeStepId::Start && UpgradeDeviceLeft)
@@ -203,7 +201,7 @@ bool DataCommunication::AwaitProcessorRestart()
     for (qint64 left; (left = LinkLimits().restartPauseMs - pause.elapsed()) > 0;) {
         if (paused_)
             return true;
-        msleep(unsigned(std::min<qint64>(left, UpgradeWaitSliceMs)));
+        msleep(unsigned(std::min<qint64>(left, WaitSliceMs)));
     }
     emit ReOpenUSB();
     if (paused_)
