@@ -412,13 +412,13 @@ private:
 
 int RunUpgrade(const CliOptions& options, const QString& image)
 {
-    QFile file(image);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    const FirmwareImage::FileRead read = FirmwareImage::ReadFile(image, &bytes);
+    if (read == FirmwareImage::FileRead::Missing || read == FirmwareImage::FileRead::Unreadable) {
         PrintError(QStringLiteral("upgrade: %1 cannot be read").arg(image));
         return CliExit::Refused;
     }
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() <= FirmwareImage::MinimumFileBytes || !FirmwareImage::PrepareUpgrade(bytes)) {
+    if (read != FirmwareImage::FileRead::Read || !FirmwareImage::PrepareUpgrade(bytes)) {
         PrintError(QStringLiteral("upgrade: %1 holds no firmware part").arg(image));
         return CliExit::Refused;
     }
