@@ -3,6 +3,8 @@
 // start and the protocol's floor (5 ms per transaction). Prints its figures;
 // not a test.
 
+#include "ConnectRead.h"
+
 #include "link/DataCommunication.h"
 
 #include <QCoreApplication>
@@ -18,8 +20,6 @@
 namespace {
 constexpr int Runs = 21;
 constexpr double FloorMsPerTransaction = DataCommunication::TurnPauseMs;
-// The connect read: the version, five system items, seven names and six outputs.
-constexpr int ConnectTransactions = 19;
 constexpr int StartLimitMs = 10000;
 constexpr double SetFactor = 1.2;
 constexpr double DumpFactor = 1.1;

@@ -3,6 +3,8 @@
 // against the protocol's floor, and the CPU time of an idle link and of an
 // unconnected tool. Prints its figures; not a test.
 
+#include "ConnectRead.h"
+
 #include "link/DataCommunication.h"
 #include "link/DeviceWatcher.h"
 #include "link/UsbAccess.h"
@@ -32,7 +34,6 @@
 
 namespace {
 constexpr double FloorMsPerTransaction = DataCommunication::TurnPauseMs;
-constexpr int ConnectTransactions = 19;
 constexpr int BurstEdits = 100;
 constexpr int IdleSeconds = 10;
 

@@ -62,17 +62,6 @@ CliKey Key(const QString& name)
 
 QString Text(const QString& name) { return CliKeyText(Key(name)); }
 
-// The file's kind as it reads: single (true) or complete; false when it is neither.
-bool LoadAnyPreset(PresetFileInfo& info, const QString& path, bool gate, bool* single)
-{
-    for (const bool kind : {true, false})
-        if (LoadPresetBehindGate(info, path, kind, gate)) {
-            *single = kind;
-            return true;
-        }
-    return false;
-}
-
 int RefuseFile(const QString& path)
 {
     PrintError(QFile::exists(path) ? QStringLiteral("file: %1 is damaged or no preset file of this tool").arg(path)
@@ -80,23 +69,26 @@ int RefuseFile(const QString& path)
     return CliExit::Refused;
 }
 
-// The image holds exactly what the file says.
-int ReadFileOffline(const QString& path, QJsonObject* document)
+// The file, read once, loaded into the default image; an exit status, with
+// the refusal said. The image then holds exactly what the file says.
+int LoadFileOffline(const QString& path, QJsonObject* preset)
 {
     InitDefaultData();
     PresetFileInfo info;
     bool single = true;
-    if (!LoadAnyPreset(info, path, false, &single))
+    if (!ReadPresetDocument(path, preset) || !LoadAnyPresetBehindGate(info, *preset, false, &single))
         return RefuseFile(path);
-    *document = StateDocument(QString());
     return CliExit::Done;
 }
 
-int Finish(CliLink& link)
+// The state document of what the file says.
+int ReadFileOffline(const QString& path, QJsonObject* document)
 {
-    const int status = link.Drain();
-    link.Close();
-    return status;
+    QJsonObject preset;
+    if (const int status = LoadFileOffline(path, &preset); status != CliExit::Done)
+        return status;
+    *document = StateDocument(QString());
+    return CliExit::Done;
 }
 
 QString Padded(const QString& text, int width) { return text.leftJustified(width); }
@@ -279,7 +271,7 @@ int RunSet(const CliOptions& options, const QStringList& pairs)
         ImageLock lock;
         RequestFlags.Pending = gateBefore;
     }
-    return Finish(link);
+    return link.Finish();
 }
 
 int RunFile(const CliOptions& options, const QStringList& arguments)
@@ -326,25 +318,25 @@ int RunFile(const CliOptions& options, const QStringList& arguments)
             return CliExit::Refused;
         }
         NameLiveProgramAfterFile(path, options.all);
-        return Finish(link);
+        return link.Finish();
     }
     if (verb == QLatin1String("load") && arguments.size() == 2) {
         const QString path = arguments[1];
-        QJsonObject unused;
-        if (const int status = ReadFileOffline(path, &unused); status != CliExit::Done)
+        QJsonObject preset;
+        if (const int status = LoadFileOffline(path, &preset); status != CliExit::Done)
             return status;
         CliLink link(options.device);
         if (const int status = link.Connect(); status != CliExit::Done)
             return status;
         PresetFileInfo info;
         bool single = true;
-        if (!LoadAnyPreset(info, path, true, &single)) {
+        if (!LoadAnyPresetBehindGate(info, preset, true, &single)) {
             link.Close();
             return RefuseFile(path);
         }
         RequestPresetDownload(!single);
         NameLiveProgramAfterFile(path, !single);
-        return Finish(link);
+        return link.Finish();
     }
     PrintError(QStringLiteral("file: save PATH [--all] | load PATH | show PATH | diff PATH PATH"));
     return CliExit::Usage;
@@ -412,13 +404,13 @@ private:
 
 int RunUpgrade(const CliOptions& options, const QString& image)
 {
-    QFile file(image);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    const FirmwareImage::FileRead read = FirmwareImage::ReadFile(image, &bytes);
+    if (read == FirmwareImage::FileRead::Missing || read == FirmwareImage::FileRead::Unreadable) {
         PrintError(QStringLiteral("upgrade: %1 cannot be read").arg(image));
         return CliExit::Refused;
     }
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() <= FirmwareImage::MinimumFileBytes || !FirmwareImage::PrepareUpgrade(bytes)) {
+    if (read != FirmwareImage::FileRead::Read || !FirmwareImage::PrepareUpgrade(bytes)) {
         PrintError(QStringLiteral("upgrade: %1 holds no firmware part").arg(image));
         return CliExit::Refused;
     }

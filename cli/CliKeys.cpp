@@ -29,6 +29,8 @@ constexpr std::array<Choice, 3> PassTypes{{{"lr", HLPItem::TypeLinkwitzRiley},
                                            {"bw", HLPItem::TypeButterworth},
                                            {"bessel", HLPItem::TypeBessel}}};
 constexpr std::array<Choice, 2> OnOff{{{"off", 0}, {"on", 1}}};
+// The refusal names on first, as it is said.
+constexpr const char* OnFirst = "on, off";
 constexpr std::array<Choice, 2> Polarities{{{"normal", 0}, {"inverted", 1}}};
 constexpr std::array<Choice, 2> EQModes{{{"peq", 0}, {"geq", 1}}};
 
@@ -101,12 +103,16 @@ double DelayMs(int samples)
     return samples >= DelayMax ? DelayMaxMs : Rounded(samples / double(ChannelSettings::DelaySamplesPerMs), DelayDecimals);
 }
 
-// A type's name as the window shows it: the menu's "&&" is one "&" on the screen.
-QStringList ShownTypeNames()
+// A type's name as the window shows it: the menu's "&&" is one "&" on the
+// screen. The names are filled once, in English, before any command runs.
+const QStringList& ShownTypeNames()
 {
-    QStringList names = CHTypeNames;
-    for (QString& name : names)
-        name.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    static const QStringList names = [] {
+        QStringList shown = CHTypeNames;
+        for (QString& name : shown)
+            name.replace(QStringLiteral("&&"), QStringLiteral("&"));
+        return shown;
+    }();
     return names;
 }
 
@@ -115,11 +121,17 @@ bool Refuse(QString* why, const QString& text)
     *why = text;
     return false;
 }
-}
 
-QString SourceName(int code)
+// The code of the choice the text names; false, with the choices said
+// (listed, else their names in order), for none.
+template <std::size_t N>
+bool ReadChoice(const std::array<Choice, N>& choices, const CliKey& k, const QString& text, int* code,
+                QString* why, const char* listed = nullptr)
 {
-    return code == DigitalSource.code ? QLatin1String(DigitalSource.name) : ChoiceName(Sources, code);
+    if (FindChoice(choices, text, code))
+        return true;
+    return Refuse(why, QStringLiteral("%1: %2 is none of %3")
+                           .arg(k.name, text, listed ? QString::fromLatin1(listed) : ChoiceList(choices)));
 }
 
 QString PassTypeName(int code) { return ChoiceName(PassTypes, code); }
@@ -129,6 +141,12 @@ QJsonValue SlopeValue(int code)
     if (code >= 0 && code < SlopeCodeCount)
         return (code + 1) * SlopeStepDB;
     return QStringLiteral("off");
+}
+}
+
+QString SourceName(int code)
+{
+    return code == DigitalSource.code ? QLatin1String(DigitalSource.name) : ChoiceName(Sources, code);
 }
 
 bool ParseCliKey(const QString& name, CliKey* key, QString* why)
@@ -272,28 +290,18 @@ bool ReadCliValue(const CliKey& k, const QString& text, int* value, QString* why
     QString unit;
     switch (k.kind) {
     case CliKey::Source:
-        if (FindChoice(Sources, text, value))
-            return true;
-        return Refuse(why, QStringLiteral("%1: %2 is none of %3").arg(k.name, text, ChoiceList(Sources)));
+        return ReadChoice(Sources, k, text, value, why);
     case CliKey::Output:
     case CliKey::Mute:
-        if (FindChoice(OnOff, text, value))
-            return true;
-        return Refuse(why, QStringLiteral("%1: %2 is none of on, off").arg(k.name, text));
+        return ReadChoice(OnOff, k, text, value, why, OnFirst);
     case CliKey::Polarity:
-        if (FindChoice(Polarities, text, value))
-            return true;
-        return Refuse(why, QStringLiteral("%1: %2 is none of %3").arg(k.name, text, ChoiceList(Polarities)));
+        return ReadChoice(Polarities, k, text, value, why);
     case CliKey::EQMode:
-        if (FindChoice(EQModes, text, value))
-            return true;
-        return Refuse(why, QStringLiteral("%1: %2 is none of %3").arg(k.name, text, ChoiceList(EQModes)));
+        return ReadChoice(EQModes, k, text, value, why);
     case CliKey::PassType:
-        if (FindChoice(PassTypes, text, value))
-            return true;
-        return Refuse(why, QStringLiteral("%1: %2 is none of %3").arg(k.name, text, ChoiceList(PassTypes)));
+        return ReadChoice(PassTypes, k, text, value, why);
     case CliKey::Type: {
-        const QStringList names = ShownTypeNames();
+        const QStringList& names = ShownTypeNames();
         const int code = names.indexOf(QRegularExpression(QRegularExpression::anchoredPattern(QRegularExpression::escape(text.trimmed())),
                                                                 QRegularExpression::CaseInsensitiveOption));
         if (code < 0)

@@ -36,7 +36,5 @@ bool ReadCliValue(const CliKey& key, const QString& text, int* value, QString* w
 // with the reason, where the window would not offer it in the current state.
 bool ApplyCliValue(const CliKey& key, int value, QString* why);
 
-// Names of the choices, as the JSON document gives them.
+// The input source's name, as the JSON document gives it.
 QString SourceName(int code);
-QString PassTypeName(int code);
-QJsonValue SlopeValue(int code);

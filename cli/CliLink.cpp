@@ -164,17 +164,11 @@ int CliLink::Drain()
         return CliExit::Link;
     const int edits = UnsentEdits();
     SendDrain drain(link_.get(), DrainLimitMs);
-    bool drained = drain.IsDone();
-    connect(&drain, &SendDrain::done, this, [&drained] { drained = true; });
     // The last send is drained even after an interrupt.
-    QElapsedTimer waited;
-    waited.start();
-    while (!drained && !lost_ && waited.elapsed() < DrainLimitMs) {
-        QEventLoop slice;
-        QTimer::singleShot(LoopSliceMs, &slice, &QEventLoop::quit);
-        connect(&drain, &SendDrain::done, &slice, &QEventLoop::quit);
-        connect(link_.get(), &DataCommunication::USB_Closed, &slice, &QEventLoop::quit);
-        slice.exec();
+    if (!lost_ && !drain.IsDone()) {
+        QEventLoop wait;
+        connect(&drain, &SendDrain::done, &wait, &QEventLoop::quit);
+        wait.exec();
     }
     const int unsent = UnsentEdits();
     if (lost_ || unsent > 0) {
@@ -182,6 +176,13 @@ int CliLink::Drain()
         return CliExit::Link;
     }
     return CliExit::Done;
+}
+
+int CliLink::Finish()
+{
+    const int status = Drain();
+    Close();
+    return status;
 }
 
 void CliLink::Close()

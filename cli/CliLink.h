@@ -43,6 +43,8 @@ public:
     int Drain();
     // Stops the link and closes the processor.
     void Close();
+    // Drain, then Close; Drain's exit status.
+    int Finish();
 
     // The compared items that differ from what the processor was last sent.
     static int UnsentEdits();

@@ -16,10 +16,6 @@
 #include "programs/ProgramSteps.h"
 #include "tuning/OutputEQ.h"
 
-#include <QDateTime>
-#include <QFile>
-
-#include <array>
 #include <cstdio>
 
 namespace {
@@ -34,13 +30,6 @@ bool ReadNumber(const QString& command, const QString& what, const QString& text
     }
     *number = n;
     return true;
-}
-
-int Finish(CliLink& link)
-{
-    const int status = link.Drain();
-    link.Close();
-    return status;
 }
 
 QString Quoted(const QString& name) { return QStringLiteral("\"%1\"").arg(name); }
@@ -92,7 +81,7 @@ int RunProgram(const CliOptions& options, const QStringList& arguments)
     }
     // The recall's hold keeps the change detector's gate shut until the
     // program has arrived; then the processor is told it is the current one.
-    if (const int status = Finish(link); status != CliExit::Done)
+    if (const int status = link.Finish(); status != CliExit::Done)
         return status;
     if (verb == QLatin1String("recall")) {
         ImageLock lock;
@@ -115,14 +104,10 @@ namespace {
 // The file, or false with the line said.
 bool ReadFilterFile(const QString& path, QByteArray* bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        PrintError(QStringLiteral("eq import: %1 cannot be read; nothing was sent").arg(path));
-        return false;
-    }
-    // One byte past the limit tells a file over it without reading all of it.
-    *bytes = file.read(MaxFilterFileBytes + 1);
-    return true;
+    if (ReadEQFilterFile(path, bytes))
+        return true;
+    PrintError(QStringLiteral("eq import: %1 cannot be read; nothing was sent").arg(path));
+    return false;
 }
 
 int Import(const CliOptions& options, int channel, const QString& path)
@@ -132,26 +117,26 @@ int Import(const CliOptions& options, int channel, const QString& path)
         return CliExit::Refused;
     // The check needs no processor: what is refused is refused before one is opened.
     InitDefaultData();
-    const EQFilterCheck offline = CheckEQFilters(bytes, channel);
-    if (!offline.ok()) {
-        PrintError(QStringLiteral("eq import: %1: %2 Nothing was sent.").arg(path, offline.refusal));
+    const EQFilterCheck check = CheckEQFilters(bytes, channel);
+    if (!check.ok()) {
+        PrintError(QStringLiteral("eq import: %1: %2 Nothing was sent.").arg(path, check.refusal));
         return CliExit::Refused;
     }
+    // The curve difference depends on the filters alone: the bands past them
+    // are flat, so the processor's bands do not change what is said.
+    const QString imported = FiltersImportedMessage(check.reading, channel, check.differenceDB);
     if (options.dryRun) {
-        // The curve difference depends on the filters alone: the bands past
-        // them are flat.
-        PrintLine(EQFiltersImportedMessage(offline, channel));
+        PrintLine(imported);
         PrintLine(QStringLiteral("dry run: nothing was sent"));
         return CliExit::Done;
     }
     CliLink link(options.device);
     if (const int status = link.Connect(); status != CliExit::Done)
         return status;
-    const EQFilterCheck check = CheckEQFilters(bytes, channel);
     ImportEQFilters(channel, check.reading.filters);
-    if (const int status = Finish(link); status != CliExit::Done)
+    if (const int status = link.Finish(); status != CliExit::Done)
         return status;
-    PrintLine(EQFiltersImportedMessage(check, channel));
+    PrintLine(imported);
     return CliExit::Done;
 }
 
@@ -160,24 +145,18 @@ int Export(const CliOptions& options, int channel, const QString& path)
     CliLink link(options.device);
     if (const int status = link.Connect(); status != CliExit::Done)
         return status;
-    std::array<EQBand, ChannelBlock::BandCount> bands;
-    {
-        ImageLock lock;
-        bands = CurProgram.channels[std::size_t(channel)].bands;
-    }
+    const EQFilterExport exported = ExportEQFilters(channel);
     link.Close();
-    const int shown = ShownEQBands(channel);
-    const QByteArray text = WriteFilterText(bands.data(), shown, QDateTime::currentDateTime(), FilterOutputName(channel));
     if (path.isEmpty()) {
-        std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout);
+        std::fwrite(exported.text.constData(), 1, std::size_t(exported.text.size()), stdout);
         std::fflush(stdout);
         return CliExit::Done;
     }
-    if (!ReplaceFileWith(path, text)) {
+    if (!ReplaceFileWith(path, exported.text)) {
         PrintError(QStringLiteral("eq export: %1 cannot be written").arg(path));
         return CliExit::Refused;
     }
-    PrintLine(BandsExportedMessage(channel, shown));
+    PrintLine(exported.message);
     return CliExit::Done;
 }
 }

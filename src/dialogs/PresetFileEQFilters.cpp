@@ -8,25 +8,12 @@
 #include "controls/ShowMsgBox.h"
 #include "eqfilters/FilterMessages.h"
 #include "model/FileReplace.h"
-#include "model/ProgramImages.h"
 #include "model/Selection.h"
-#include "model/ImageLock.h"
 #include "tuning/OutputEQ.h"
-
-#include <QDateTime>
-#include <QFile>
-
-#include <array>
 
 namespace {
 // The boxes stay until the user has read them: they say what was done.
 constexpr int StayOpen = 0;
-
-std::array<EQBand, ChannelBlock::BandCount> ShownBands(int channel)
-{
-    ImageLock lock;
-    return CurProgram.channels[std::size_t(channel)].bands;
-}
 }
 
 void PresetFileBtn::OnImportEQFilters()
@@ -36,20 +23,20 @@ void PresetFileBtn::OnImportEQFilters()
     if (path.isEmpty())
         return;
     RememberFolder(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    if (!ReadEQFilterFile(path, &bytes)) {
         OpenMsgBox(tr("无法读取文件！"), MsgBoxIconError, MsgBoxYes, StayOpen);
         return;
     }
-    // One byte past the limit tells a file over it without reading all of it.
-    const EQFilterCheck check = CheckEQFilters(file.read(MaxFilterFileBytes + 1), CurOutCH);
+    const EQFilterCheck check = CheckEQFilters(bytes, CurOutCH);
     if (!check.ok()) {
         OpenMsgBox(check.refusal, MsgBoxIconError, MsgBoxYes, StayOpen);
         return;
     }
     const int channel = CurOutCH;
     emit applyEQFilters(check.reading.filters);
-    OpenMsgBox(EQFiltersImportedMessage(check, channel), MsgBoxIconInfo, MsgBoxYes, StayOpen);
+    OpenMsgBox(FiltersImportedMessage(check.reading, channel, check.differenceDB), MsgBoxIconInfo, MsgBoxYes,
+               StayOpen);
 }
 
 void PresetFileBtn::OnExportEQFilters()
@@ -59,13 +46,10 @@ void PresetFileBtn::OnExportEQFilters()
     if (path.isEmpty())
         return;
     RememberFolder(path);
-    const int channel = CurOutCH;
-    const auto bands = ShownBands(channel);
-    const QByteArray text =
-        WriteFilterText(bands.data(), ShownEQBands(channel), QDateTime::currentDateTime(), FilterOutputName(channel));
-    if (!ReplaceFileWith(path, text)) {
+    const EQFilterExport exported = ExportEQFilters(CurOutCH);
+    if (!ReplaceFileWith(path, exported.text)) {
         OpenMsgBox(tr("导出EQ滤波器错误！"), MsgBoxIconError, MsgBoxYes, StayOpen);
         return;
     }
-    OpenMsgBox(BandsExportedMessage(channel, ShownEQBands(channel)), MsgBoxIconInfo, MsgBoxYes, StayOpen);
+    OpenMsgBox(exported.message, MsgBoxIconInfo, MsgBoxYes, StayOpen);
 }

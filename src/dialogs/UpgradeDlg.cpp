@@ -1,6 +1,5 @@
 #include "dialogs/UpgradeDlg.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QSettings>
@@ -158,41 +157,25 @@ void UpgradeDlg::on_QB_CloseDlg_clicked()
 
 bool UpgradeDlg::ParseUpgradeFile()
 {
-    QFile file(ui_->m_EHexFile->text());
-    if (!file.exists()) {
+    QByteArray bytes;
+    switch (FirmwareImage::ReadFile(ui_->m_EHexFile->text(), &bytes)) {
+    case FirmwareImage::FileRead::Missing:
         Refuse(tr("文件不存在！"), MsgBoxIconWarning);
         return false;
-    }
-    // Parts the processor cannot hold: refused before the file is read.
-    if (file.size() > FirmwareImage::MaxFileBytes) {
+    case FirmwareImage::FileRead::TooLarge:
         Refuse(tr("更新固件错误!"), MsgBoxIconError);
         return false;
-    }
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    if (bytes.size() <= FirmwareImage::MinimumFileBytes) {
+    case FirmwareImage::FileRead::Unreadable:
+    case FirmwareImage::FileRead::TooShort:
         Refuse(tr("更新固件错误!"), MsgBoxIconError);
         HexFileName.clear();
         return false;
+    case FirmwareImage::FileRead::Read:
+        break;
     }
-
     if (!FirmwareImage::PrepareUpgrade(bytes)) {
         Refuse(tr("更新固件错误!"), MsgBoxIconError);
         return false;
     }
     return true;
-}
-
-int UpgradeDlg::CheckHexMarkers(const QByteArray& file)
-{
-    return FirmwareImage::FindPanMarker(file);
-}
-
-bool UpgradeDlg::HasDSPMarker(const QByteArray& file)
-{
-    return FirmwareImage::HasDspMarker(file);
-}
-
-bool UpgradeDlg::HasMCUMarker(const QByteArray& file)
-{
-    return FirmwareImage::HasMcuMarker(file);
 }

@@ -28,10 +28,6 @@ public:
     // Reads and splits the file m_EHexFile names into the transfer's parts and
     // resets its step state; false, with the refusal shown, when it cannot.
     bool ParseUpgradeFile();
-    // Picks the marker set from the first byte; the PAN marker's index, -1 when absent.
-    int CheckHexMarkers(const QByteArray& file);
-    bool HasDSPMarker(const QByteArray& file);
-    bool HasMCUMarker(const QByteArray& file);
 
 signals:
     // The image is split and this processor picked: the upgrade may start.

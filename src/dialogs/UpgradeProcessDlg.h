@@ -28,9 +28,6 @@ public:
     // The warning that no close is taken while an upgrade runs.
     static void RefuseClose();
 
-signals:
-    void closeUSB(bool showMessage);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     // The window manager's close (its button, Alt+F4) is refused while an

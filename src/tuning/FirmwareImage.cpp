@@ -2,9 +2,18 @@
 
 #include "link/UpgradeState.h"
 
+#include <QFile>
+
 namespace FirmwareImage {
 namespace {
 constexpr char WideSetFirstByte = 'W';
+
+// The marker set of a file: "W..." when its first byte is 'W', else "D...".
+struct MarkerSet {
+    QByteArray dsp;
+    QByteArray mcu;
+    QByteArray pan;
+};
 
 const MarkerSet WideMarkers{QByteArrayLiteral("WDSP"), QByteArrayLiteral("WMCU"), QByteArrayLiteral("WPAN")};
 const MarkerSet PlainMarkers{QByteArrayLiteral("DDSP"), QByteArrayLiteral("DMCU"), QByteArrayLiteral("DPAN")};
@@ -26,11 +35,17 @@ bool PartFits(bool taken, const QByteArray& part)
 {
     return !taken || part.isEmpty() || (part.size() >= UpgradeHeaderPayload && part.size() <= MaxProgramPartBytes);
 }
-}
 
 const MarkerSet& MarkersOf(const QByteArray& file)
 {
     return !file.isEmpty() && file.at(0) == WideSetFirstByte ? WideMarkers : PlainMarkers;
+}
+
+// Where the MCU part begins: after the DSP area of a large file, else after
+// the first marker.
+int McuPartStart(const QByteArray& file)
+{
+    return IsLarge(file) ? LargeMcuPartStart : SmallMcuPartStart;
 }
 
 bool HasDspMarker(const QByteArray& file)
@@ -43,7 +58,6 @@ bool HasMcuMarker(const QByteArray& file)
     return file.contains(MarkersOf(file).mcu);
 }
 
-namespace {
 bool HasDspPart(const QByteArray& file)
 {
     return IsLarge(file) && HasDspMarker(file);
@@ -56,9 +70,17 @@ int PanMarkerAfter(const QByteArray& file, bool dspPart)
 }
 }
 
-int McuPartStart(const QByteArray& file)
+FileRead ReadFile(const QString& path, QByteArray* bytes)
 {
-    return IsLarge(file) ? LargeMcuPartStart : SmallMcuPartStart;
+    QFile file(path);
+    if (!file.exists())
+        return FileRead::Missing;
+    if (file.size() > MaxFileBytes)
+        return FileRead::TooLarge;
+    if (!file.open(QIODevice::ReadOnly))
+        return FileRead::Unreadable;
+    *bytes = file.readAll();
+    return bytes->size() <= MinimumFileBytes ? FileRead::TooShort : FileRead::Read;
 }
 
 int FindPanMarker(const QByteArray& file)

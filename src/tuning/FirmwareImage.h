@@ -4,6 +4,7 @@
 // of replies the whole upgrade expects.
 
 #include <QByteArray>
+#include <QString>
 
 #include <cstdint>
 
@@ -24,19 +25,16 @@ constexpr int MaxProgramPartBytes = 1024 * 1024;
 // before it is read.
 constexpr int MaxFileBytes = LargeMcuPartStart + 2 * (MaxProgramPartBytes + MarkerSize);
 
-// The marker set of a file: "W..." when its first byte is 'W', else "D...".
-struct MarkerSet {
-    QByteArray dsp;
-    QByteArray mcu;
-    QByteArray pan;
+// What reading a firmware file found: Read when its bytes may be split.
+enum class FileRead {
+    Read,
+    Missing,
+    TooLarge,   // over MaxFileBytes: refused before it is read
+    Unreadable,
+    TooShort,   // MinimumFileBytes or fewer
 };
-const MarkerSet& MarkersOf(const QByteArray& file);
+FileRead ReadFile(const QString& path, QByteArray* bytes);
 
-bool HasDspMarker(const QByteArray& file);
-bool HasMcuMarker(const QByteArray& file);
-// Where the MCU part begins: after the DSP area of a large file, else after
-// the first marker.
-int McuPartStart(const QByteArray& file);
 // The PAN marker's first index, -1 when absent. With a DSP part it is looked
 // for from the MCU part's start on: DSP bytes that happen to spell it must
 // not cut the image.

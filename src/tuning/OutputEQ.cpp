@@ -9,7 +9,11 @@
 #include "model/ImageLock.h"
 #include "tuning/OutputEdits.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QRect>
+
+#include <array>
 
 namespace {
 // The filter resets the bands; it draws nothing here, so any plot will do.
@@ -45,17 +49,34 @@ EQFilterCheck CheckEQFilters(const QByteArray& bytes, int channel)
         check.refusal = TooManyFiltersMessage(check.reading.filters.size(), channel, shown);
         return check;
     }
+    QVector<EQBand> bands;
     {
         ImageLock lock;
-        check.bands = FiltersToBands(check.reading.filters, Channel(channel).bands.data(), shown);
+        bands = FiltersToBands(check.reading.filters, Channel(channel).bands.data(), shown);
     }
-    check.differenceDB = LargestCurveDifferenceDB(check.reading.filters, check.bands.constData(), shown);
+    check.differenceDB = LargestCurveDifferenceDB(check.reading.filters, bands.constData(), shown);
     return check;
 }
 
-QString EQFiltersImportedMessage(const EQFilterCheck& check, int channel)
+bool ReadEQFilterFile(const QString& path, QByteArray* bytes)
 {
-    return FiltersImportedMessage(check.reading, channel, check.differenceDB);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    *bytes = file.read(MaxFilterFileBytes + 1);
+    return true;
+}
+
+EQFilterExport ExportEQFilters(int channel)
+{
+    std::array<EQBand, ChannelBlock::BandCount> bands;
+    {
+        ImageLock lock;
+        bands = Channel(channel).bands;
+    }
+    const int shown = ShownEQBands(channel);
+    return {WriteFilterText(bands.data(), shown, QDateTime::currentDateTime(), FilterOutputName(channel)),
+            BandsExportedMessage(channel, shown)};
 }
 
 bool ImportEQFilters(int channel, const QVector<PeakingFilter>& filters)

@@ -1,6 +1,6 @@
 #pragma once
 // An output's EQ as the window's button switches it and as the file menu
-// imports a filter file into it, without a window. Each writes the live
+// imports and exports a filter file, without a window. Each writes the live
 // program; the change detector sends what changed.
 
 #include "eqfilters/FilterText.h"
@@ -15,21 +15,31 @@
 // False when the output was in that mode already, and then nothing changes.
 bool SwitchOutputEQMode(int channel, Byte mode);
 
+// The filter file at path, read up to one byte past MaxFilterFileBytes: that
+// byte tells a file over it without reading all of it. False when it cannot
+// be opened.
+bool ReadEQFilterFile(const QString& path, QByteArray* bytes);
+
 // A filter file checked for an output's shown bands: refusal is empty when
-// the file may be imported, and then bands are what the import writes and
-// differenceDB how far their curve lies from the file's.
+// the file may be imported, and then differenceDB is how far the curve of the
+// bands the import writes lies from the file's.
 struct EQFilterCheck {
     FilterTextReading reading;
     QString refusal;
-    QVector<EQBand> bands;
     double differenceDB = 0;
 
     bool ok() const { return refusal.isEmpty(); }
 };
-// bytes: up to one byte past MaxFilterFileBytes, which tells a file over it.
+// bytes: as ReadEQFilterFile reads them.
 EQFilterCheck CheckEQFilters(const QByteArray& bytes, int channel);
-// What the import says once done.
-QString EQFiltersImportedMessage(const EQFilterCheck& check, int channel);
+
+// The output's shown bands as the export writes them, and what it says once
+// the text is written.
+struct EQFilterExport {
+    QByteArray text;
+    QString message;
+};
+EQFilterExport ExportEQFilters(int channel);
 
 // The checked filters into the output as band edits: a GEQ output is switched
 // to PEQ first, and its linked outputs take the same bands. False, and

@@ -4,15 +4,24 @@
 
 #include "link/RequestFlags.h"
 #include "model/GlobalConfig.h"
+#include "model/ImageLock.h"
 #include "model/LinkState.h"
 #include "model/ProgramImages.h"
-#include "model/ImageLock.h"
 #include "model/TextHelpers.h"
 #include "presets/PresetFileInfo.h"
+#include "presets/PresetScramble.h"
+#include "presets/PresetText.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
 
-bool LoadPresetBehindGate(PresetFileInfo& info, const QString& path, bool single, bool gate)
+namespace {
+// Runs the load with the change detector's gate shut (when gate is set); a
+// refused file changed nothing and nothing is to be sent, so no gate may stay
+// shut that no request would open.
+template <typename Load>
+bool LoadBehindGate(bool gate, const Load& load)
 {
     Byte gateBefore = 0;
     if (gate) {
@@ -20,15 +29,47 @@ bool LoadPresetBehindGate(PresetFileInfo& info, const QString& path, bool single
         gateBefore = RequestFlags.Pending;
         RequestFlags.Pending = 1;
     }
-    if (info.LoadPresetFile(path, single, 0))
+    if (load())
         return true;
-    // A refused file changed nothing and nothing is to be sent: no gate may
-    // stay shut that no request would open.
     if (gate) {
         ImageLock lock;
         RequestFlags.Pending = gateBefore;
     }
     return false;
+}
+}
+
+bool LoadPresetBehindGate(PresetFileInfo& info, const QString& path, bool single, bool gate)
+{
+    return LoadBehindGate(gate, [&] { return info.LoadPresetFile(path, single, 0); });
+}
+
+bool ReadPresetDocument(const QString& path, QJsonObject* document)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    const QJsonDocument parsed = ParsePresetText(ScramblePresetBytes(bytes, PresetFileInfo::BlockLen));
+    if (!parsed.isObject())
+        return false;
+    *document = parsed.object();
+    return true;
+}
+
+bool LoadAnyPresetBehindGate(PresetFileInfo& info, const QJsonObject& document, bool gate, bool* single)
+{
+    return LoadBehindGate(gate, [&] {
+        info.Target = 0;
+        for (const bool kind : {true, false})
+            if (kind ? info.LoadSinglePreset(document) : info.LoadCompletePreset(document)) {
+                *single = kind;
+                return true;
+            }
+        return false;
+    });
 }
 
 void RequestPresetDownload(bool complete)
@@ -51,9 +92,13 @@ QString FileNameWithoutExtension(const QString& path, bool complete)
     return name;
 }
 
+namespace {
+// The live program's name a file gives: its name without its kind's
+// extension, without the characters the processor can't store, cut to what it stores.
 QString ProgramNameOfFile(const QString& path, bool complete)
 {
     return StorableProgramName(FileNameWithoutExtension(path, complete));
+}
 }
 
 bool NameLiveProgramAfterFile(const QString& path, bool complete)

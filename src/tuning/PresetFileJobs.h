@@ -2,6 +2,7 @@
 // The preset-file jobs as the file menu does them: a load behind the change
 // detector's gate, and the naming of the live program after a file.
 
+#include <QJsonObject>
 #include <QString>
 
 class PresetFileInfo;
@@ -10,14 +11,17 @@ class PresetFileInfo;
 // detector's gate is shut (when gate is set); a refused file leaves the gate
 // as it was. True when the file was loaded.
 bool LoadPresetBehindGate(PresetFileInfo& info, const QString& path, bool single, bool gate);
+// A preset file read once, for loads of either kind: its document, unscrambled
+// and parsed. False when it cannot be read or holds no document.
+bool ReadPresetDocument(const QString& path, QJsonObject* document);
+// Loads the document as a single file, else as a complete one, behind the
+// gate as LoadPresetBehindGate does; single tells which kind it was.
+bool LoadAnyPresetBehindGate(PresetFileInfo& info, const QJsonObject& document, bool gate, bool* single);
 // Asks the change detector to send the loaded file: the live program alone
 // or, for a complete file, everything.
 void RequestPresetDownload(bool complete);
 // A file's name without its kind's extension.
 QString FileNameWithoutExtension(const QString& path, bool complete);
-// The live program's name a file gives: its name without its kind's
-// extension, without the characters the processor can't store, cut to what it stores.
-QString ProgramNameOfFile(const QString& path, bool complete);
 // After a load or save while connected: the file's name becomes the live
 // program's name, no stored program is current any more, and the rename is
 // requested. Offline it does nothing; false then.

@@ -24,8 +24,9 @@ bool SamePassword(const QString& entry, const QString& password)
         difference |= static_cast<unsigned char>(a[i] ^ b[i]);
     return difference == 0;
 }
-}
 
+// The reset password in force: the default while no setting is stored, the
+// setting when it is well formed, empty (matched by no entry) when it is not.
 QString ResetPassword()
 {
     const QSettings settings(SettingsOrg, SettingGroup);
@@ -34,6 +35,7 @@ QString ResetPassword()
     // A mistyped custom password must not bring back the public default.
     const QString stored = settings.value(ResetPasswordKey).toString();
     return IsWellFormedPassword(stored) ? stored : QString();
+}
 }
 
 bool IsResetPassword(const QString& entry)

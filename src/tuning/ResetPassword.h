@@ -12,8 +12,6 @@ inline const QString ResetPasswordKey = QStringLiteral("Reset_Password");
 inline const QString DefaultResetPassword = QStringLiteral("527391");
 constexpr int ResetPasswordLength = 6;
 
-// The reset password in force: the default while no setting is stored, the
-// setting when it is well formed, empty (matched by no entry) when it is not.
-QString ResetPassword();
-// The entry is the password in force.
+// The entry is the password in force: the default while no setting is
+// stored, the setting when it is well formed; none when it is not.
 bool IsResetPassword(const QString& entry);

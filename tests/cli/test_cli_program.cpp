@@ -12,6 +12,7 @@
 #include "model/GlobalConfig.h"
 #include "model/ParamImage.h"
 #include "model/Units.h"
+#include "tuning/FirmwareImage.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -427,6 +428,23 @@ private slots:
         const Result r = Cli({"upgrade", path});
         QCOMPARE(r.code, ExitRefused);
         QVERIFY2(r.err.contains(path), qPrintable(r.err));
+        QCOMPARE(device_->ConnectionCount(), 0);
+    }
+
+    // A DSP part alone would split; a file too large for any processor is
+    // refused before it is read. Sparse: no megabytes are written.
+    void anImageTooLargeIsRefused()
+    {
+        const QString path = QDir(qEnvironmentVariable("HOME")).filePath(QStringLiteral("large.bin"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("DDSP");
+        QVERIFY(file.resize(FirmwareImage::MaxFileBytes + 1));
+        file.close();
+        const Result r = Cli({"upgrade", path});
+        QCOMPARE(r.code, ExitRefused);
+        QVERIFY2(r.err.contains(QStringLiteral("upgrade: %1 holds no firmware part").arg(path)),
+                 qPrintable(r.err));
         QCOMPARE(device_->ConnectionCount(), 0);
     }
 };

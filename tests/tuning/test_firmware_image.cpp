@@ -11,6 +11,7 @@
 #include "link/UpgradeState.h"
 #include "model/GlobalConfig.h"
 #include "support/TestMain.h"
+#include "tuning/FirmwareImage.h"
 
 namespace {
 constexpr int LargeSize = 0x40004;
@@ -169,8 +170,7 @@ private slots:
     {
         QFETCH(QByteArray, file);
         QFETCH(int, index);
-        UpgradeDlg dialog;
-        QCOMPARE(dialog.CheckHexMarkers(file), index);
+        QCOMPARE(FirmwareImage::FindPanMarker(file), index);
     }
 };
 
