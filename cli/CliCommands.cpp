@@ -76,7 +76,7 @@ int LoadFileOffline(const QString& path, QJsonObject* preset)
     InitDefaultData();
     PresetFileInfo info;
     bool single = true;
-    if (!ReadPresetDocument(path, preset) || !LoadAnyPresetBehindGate(info, *preset, false, &single))
+    if (!PresetFileInfo::ReadDocument(path, preset) || !LoadAnyPresetBehindGate(info, *preset, false, &single))
         return RefuseFile(path);
     return CliExit::Done;
 }

@@ -118,25 +118,45 @@ bool PresetFileInfo::SavePresetFile(const QString& path, bool single)
     return ReplaceFileWith(path, bytes, DirectWrite::Fallback);
 }
 
-bool PresetFileInfo::LoadPresetFile(const QString& path, bool single, int target)
+namespace {
+bool ReadBytes(const QString& path, QByteArray* bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    *bytes = file.readAll();
+    return file.error() == QFileDevice::NoError;
+}
+
+bool ParseDocument(const QByteArray& scrambled, QJsonObject* document)
+{
+    const QJsonDocument parsed = ParsePresetText(ScramblePresetBytes(scrambled, PresetFileInfo::BlockLen));
+    if (!parsed.isObject())
         return false;
-    file.close();
-    return LoadPresetBytes(bytes, single, target);
+    *document = parsed.object();
+    return true;
+}
+}
+
+bool PresetFileInfo::ReadDocument(const QString& path, QJsonObject* document)
+{
+    QByteArray bytes;
+    return ReadBytes(path, &bytes) && ParseDocument(bytes, document);
+}
+
+bool PresetFileInfo::LoadPresetFile(const QString& path, bool single, int target)
+{
+    QByteArray bytes;
+    return ReadBytes(path, &bytes) && LoadPresetBytes(bytes, single, target);
 }
 
 bool PresetFileInfo::LoadPresetBytes(const QByteArray& scrambled, bool single, int target)
 {
     Target = Byte(target);
-    const QJsonDocument document = ParsePresetText(ScramblePresetBytes(scrambled, BlockLen));
-    if (!document.isObject())
+    QJsonObject document;
+    if (!ParseDocument(scrambled, &document))
         return false;
-    return single ? LoadSinglePreset(document.object()) : LoadCompletePreset(document.object());
+    return single ? LoadSinglePreset(document) : LoadCompletePreset(document);
 }
 
 QJsonObject PresetFileInfo::CompanyToJson() const { return InfoBlockToJson(Company); }

@@ -40,6 +40,9 @@ public:
     bool LoadPresetFile(const QString& path, bool single, int target);
     // LoadPresetFile once the file has been read: its bytes, still scrambled.
     bool LoadPresetBytes(const QByteArray& scrambled, bool single, int target);
+    // A preset file's document, read, unscrambled and parsed, for loads of
+    // either kind; false when it cannot be read or holds no document.
+    static bool ReadDocument(const QString& path, QJsonObject* document);
 
     // Document builders.
     QJsonObject CompanyToJson() const;

@@ -9,12 +9,8 @@
 #include "model/ProgramImages.h"
 #include "model/TextHelpers.h"
 #include "presets/PresetFileInfo.h"
-#include "presets/PresetScramble.h"
-#include "presets/PresetText.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
 
 namespace {
 // Runs the load with the change detector's gate shut (when gate is set); a
@@ -42,21 +38,6 @@ bool LoadBehindGate(bool gate, const Load& load)
 bool LoadPresetBehindGate(PresetFileInfo& info, const QString& path, bool single, bool gate)
 {
     return LoadBehindGate(gate, [&] { return info.LoadPresetFile(path, single, 0); });
-}
-
-bool ReadPresetDocument(const QString& path, QJsonObject* document)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    const QJsonDocument parsed = ParsePresetText(ScramblePresetBytes(bytes, PresetFileInfo::BlockLen));
-    if (!parsed.isObject())
-        return false;
-    *document = parsed.object();
-    return true;
 }
 
 bool LoadAnyPresetBehindGate(PresetFileInfo& info, const QJsonObject& document, bool gate, bool* single)

@@ -11,10 +11,7 @@ class PresetFileInfo;
 // detector's gate is shut (when gate is set); a refused file leaves the gate
 // as it was. True when the file was loaded.
 bool LoadPresetBehindGate(PresetFileInfo& info, const QString& path, bool single, bool gate);
-// A preset file read once, for loads of either kind: its document, unscrambled
-// and parsed. False when it cannot be read or holds no document.
-bool ReadPresetDocument(const QString& path, QJsonObject* document);
-// Loads the document as a single file, else as a complete one, behind the
+// Loads the document (PresetFileInfo::ReadDocument) as a single file, else as a complete one, behind the
 // gate as LoadPresetBehindGate does; single tells which kind it was.
 bool LoadAnyPresetBehindGate(PresetFileInfo& info, const QJsonObject& document, bool gate, bool* single);
 // Asks the change detector to send the loaded file: the live program alone
