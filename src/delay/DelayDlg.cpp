@@ -191,9 +191,8 @@ void DelayDlg::UpdateLinkButtons()
     // While no output is current there is nothing to mark and no badge to show.
     if (!DelayEdit::IsOutput(curChannel_))
         return;
-    const int group = LinkGroupID[std::size_t(curChannel_)];
     for (int i = 0; i < OutChannelMax; ++i) {
-        if (LinkGroupID[std::size_t(i)] != group)
+        if (i != curChannel_ && !IsLinkedWith(curChannel_, i))
             continue;
         for (int k = 0; k < allButtons_.size() && k < allBoxes_.size(); ++k) {
             if (allBoxes_[k]->Route == i)
@@ -237,10 +236,7 @@ void DelayDlg::EditDelay(const NumSpin* box, int mDelay)
     emit UpdateDelay(channel);
     badge_->SetChannel(channel);
 
-    const int group = LinkGroupID[std::size_t(channel)];
-    for (int j = 0; j < OutChannelMax; ++j) {
-        if (j == channel || LinkGroupID[std::size_t(j)] != group)
-            continue;
+    ForEachLinkedOutput(channel, [this, shift](int j) {
         const int shifted = std::clamp(DelayEdit::Stored(j) + shift, DelayEdit::MinSamples, DelayEdit::MaxSamples);
         DelayEdit::Write(j, shifted);
         const auto shown = std::find_if(allBoxes_.cbegin(), allBoxes_.cend(),
@@ -248,7 +244,7 @@ void DelayDlg::EditDelay(const NumSpin* box, int mDelay)
         if (shown != allBoxes_.cend())
             (*shown)->setSpinValue(shifted);   // unfocused: its change is no step
         emit UpdateDelay(j);
-    }
+    });
 }
 
 void DelayDlg::DelaySpinClicked()

@@ -154,7 +154,7 @@ void Ormix::SelectOutputChannel(int channel)
 void Ormix::UpdateAllControls(bool skipRoutes)
 {
     GEQMode = CurProgram.channels[std::size_t(CurOutCH)].settings.eqMode();
-    ui_->QOutputEQ_Map->SetGEQMode(GEQMode != 0, false);
+    ui_->QOutputEQ_Map->SetGEQMode(GEQMode != 0);
     ui_->QBtn_PEQ_GEQ->setBtnChecked(GEQMode != 0, false);
     UpdateInputSourceCombo();
     if (!skipRoutes) {

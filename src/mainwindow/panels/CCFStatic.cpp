@@ -155,11 +155,11 @@ void CCFStatic::RefreshFilter(int sel)
     update();
 }
 
-void CCFStatic::SetGEQMode(bool geq, bool reset)
+void CCFStatic::SetGEQMode(bool geq)
 {
     GEQMode = geq;
     Marker->MarkerGEQ = geq;
-    CurFilter->SetGEQMode(geq, reset);
+    CurFilter->SetGEQMode(geq, false);
     RefreshCurve(SelIndex);
 }
 
@@ -414,7 +414,7 @@ const QImage& CCFStatic::FurtherCurvesLayer()
 bool CCFStatic::IsLinkPartner(int channel) const
 {
     // Drags of the music block change no output channel.
-    return ViewKind != KindMusic && LinkGroupID[std::size_t(channel)] == LinkGroupID[std::size_t(ViewChannel)];
+    return ViewKind != KindMusic && IsLinkedWith(ViewChannel, channel);
 }
 
 void CCFStatic::DrawFurtherCurves(QImage& layer, bool partners)

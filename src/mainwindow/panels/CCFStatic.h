@@ -41,8 +41,8 @@ public:
     void RefreshCurve(int sel);
     // Like RefreshCurve, but keeps the plot mapping.
     void RefreshFilter(int sel);
-    // Graphic-EQ mode: a band drag keeps the frequency; reset also resets the EQ.
-    void SetGEQMode(bool geq, bool reset);
+    // Graphic-EQ mode: a band drag keeps the frequency.
+    void SetGEQMode(bool geq);
     void ResetEQ();
     // false bypasses the channel's EQ, true restores it.
     void SetEQByPass(bool restore);
