@@ -5,9 +5,9 @@
 #include "controls/QMsgBox.h"
 #include "controls/SharedPatternValidator.h"
 #include "controls/ShowMsgBox.h"
+#include "model/BoxText.h"
 #include "model/ParamImage.h"
 #include "model/Units.h"
-#include "tuning/BoxText.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>

@@ -3,7 +3,7 @@
 // step value, its text that value in the parameter's own unit. The type code
 // decides both directions of the conversion.
 
-#include "tuning/BoxText.h"
+#include "model/BoxText.h"
 
 #include <QSpinBox>
 #include <QString>

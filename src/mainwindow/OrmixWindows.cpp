@@ -11,6 +11,7 @@
 #include "controls/SetLanguage.h"
 #include "delay/DelayDlg.h"
 #include "delay/DragDelayForm.h"
+#include "delay/ListeningGeometry.h"
 #include "delay/ListeningWindow.h"
 #include "dialogs/OptionsMenuBtn.h"
 #include "dialogs/SettingsWindow.h"
@@ -24,9 +25,6 @@
 #include <functional>
 
 namespace {
-// The corner speakers whose delays the listening position sets.
-constexpr int ListeningOutputs = 4;
-
 // Runs the refresh when its window becomes the active one: a strip's edit
 // in the main window reached the image meanwhile.
 class RefreshOnActivation : public QObject {
@@ -122,7 +120,7 @@ void Ormix::OpenListeningWindow()
     auto* window = new ListeningWindow(this);
     listeningWindow_ = window;
     connect(window->Form(), &DragDelayForm::delaysChanged, this, [this] {
-        for (int channel = 0; channel < ListeningOutputs; ++channel)
+        for (int channel = 0; channel < CornerSpeakerCount; ++channel)
             OutRoutes[std::size_t(channel)]->UpdateRouteControls();
         if (delayWindow_)
             delayWindow_->Refresh();
