@@ -75,20 +75,13 @@ void Ormix::ConnectWindowMenus()
     connect(menu, &OptionsMenuBtn::openSettingsWindow, this, &Ormix::OpenSettingsWindow);
     connect(SetLanguage::instance(), &SetLanguage::LanguageChaned, this, [this] {
         if (delayWindow_) {
-            // Refilling its unit list would choose ms; the unit stays the user's.
-            const int unit = DelayUnit;
             delayWindow_->ChangeLanguage();
-            DelayUnit = unit;
             delayWindow_->Refresh();
         }
         if (listeningWindow_)
             listeningWindow_->ChangeLanguage();
         if (settingsWindow_)
             settingsWindow_->Reload();
-    });
-    connect(MainGainPanel, &MainGain_Dlg::updateDelayUnit, this, [this] {
-        if (delayWindow_)
-            delayWindow_->Refresh();
     });
 }
 
@@ -104,8 +97,7 @@ void Ormix::OpenDelayWindow()
             listeningWindow_->Refresh();
     });
     connect(dialog, &DelayDlg::delayUintChanged, this, [this] {
-        for (CH_OutRoute* strip : OutRoutes)
-            strip->UpdateDelayUnit();
+        ShowStripDelayUnits();
         MainGainPanel->ShowDelayUnit();
     });
     new RefreshOnActivation(dialog, [dialog] { dialog->Refresh(); });
