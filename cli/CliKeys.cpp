@@ -1,11 +1,11 @@
 #include "CliKeys.h"
 
+#include "model/BoxText.h"
 #include "model/Defaults.h"
 #include "model/GlobalConfig.h"
 #include "model/ProgramImages.h"
 #include "model/ImageLock.h"
 #include "model/Units.h"
-#include "tuning/BoxText.h"
 #include "tuning/OutputEQ.h"
 #include "tuning/OutputEdits.h"
 

@@ -5,9 +5,9 @@
 #include "controls/QMsgBox.h"
 #include "controls/SharedPatternValidator.h"
 #include "controls/ShowMsgBox.h"
+#include "model/BoxText.h"
 #include "model/ParamImage.h"
 #include "model/Units.h"
-#include "tuning/BoxText.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -200,25 +200,29 @@ void NumSpin::stepRedu()
 
 void NumSpin::stepBy(int steps)
 {
-    if (HasNoNumber())
-        showValue(shownValue_);
-    QSpinBox::stepBy(steps);
-    limited_ = false;
-    showValue(value());
-    emit spinValue_Changed(value(), Route);
+    ReportStep([this, steps] {
+        QSpinBox::stepBy(steps);
+        return value();
+    });
 }
 
 void NumSpin::step(bool up)
 {
+    ReportStep([this, up] {
+        stepUp_ = up;
+        lastValue_ = value();
+        if (type_ == SpinTypeHLFreq && lastValue_ > PlainFreqStepMaxHz)
+            return nextFreqValue();
+        return TruncToInt(double(lastValue_) + (up ? 1 : -1));
+    });
+}
+
+void NumSpin::ReportStep(const std::function<int()>& stepped)
+{
     if (HasNoNumber())
         showValue(shownValue_);
     limited_ = false;
-    stepUp_ = up;
-    lastValue_ = value();
-    if (type_ == SpinTypeHLFreq && lastValue_ > PlainFreqStepMaxHz)
-        showValue(nextFreqValue());
-    else
-        showValue(TruncToInt(double(lastValue_) + (up ? 1 : -1)));
+    showValue(stepped());
     emit spinValue_Changed(value(), Route);
 }
 

@@ -3,10 +3,12 @@
 // step value, its text that value in the parameter's own unit. The type code
 // decides both directions of the conversion.
 
-#include "tuning/BoxText.h"
+#include "model/BoxText.h"
 
 #include <QSpinBox>
 #include <QString>
+
+#include <functional>
 
 class EntryLeaveWatch;
 class NumLabel;
@@ -66,6 +68,9 @@ protected:
 private:
     BoxSetup Setup() const;
     void step(bool up);
+    // A step the box reports: a text without a number gives way to the value
+    // shown first, and the stepped value is the box's own, not a limited one.
+    void ReportStep(const std::function<int()>& stepped);
     int nextFreqValue() const;
     // Sets the value (clamped by the box) and marks the rebuilt text as the box's own.
     void showValue(int value);

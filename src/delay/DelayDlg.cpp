@@ -13,6 +13,7 @@
 #include "ui_DelayDlg.h"
 
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyleOption>
 
 #include <algorithm>
@@ -83,9 +84,7 @@ DelayDlg::~DelayDlg()
 
 void DelayDlg::InitControls()
 {
-    const auto unitIndex = std::find(UnitOfIndex.begin(), UnitOfIndex.end(), DelayUnit);
-    if (unitIndex != UnitOfIndex.end())
-        ui_->QCOMBOX_DelayUint->setCurrentIndex(int(unitIndex - UnitOfIndex.begin()));
+    ShowUnit();
     connect(ui_->QCOMBOX_DelayUint, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &DelayDlg::On_DelayUint_CurChanged);
 
@@ -134,6 +133,13 @@ void DelayDlg::InitControls()
     badge_->hide();
 
     UpdateDelayControls();
+}
+
+void DelayDlg::ShowUnit()
+{
+    const auto entry = std::find(UnitOfIndex.begin(), UnitOfIndex.end(), DelayUnit);
+    if (entry != UnitOfIndex.end())
+        ui_->QCOMBOX_DelayUint->setCurrentIndex(int(entry - UnitOfIndex.begin()));
 }
 
 void DelayDlg::UpdateDelayControls()
@@ -191,9 +197,8 @@ void DelayDlg::UpdateLinkButtons()
     // While no output is current there is nothing to mark and no badge to show.
     if (!DelayEdit::IsOutput(curChannel_))
         return;
-    const int group = LinkGroupID[std::size_t(curChannel_)];
     for (int i = 0; i < OutChannelMax; ++i) {
-        if (LinkGroupID[std::size_t(i)] != group)
+        if (i != curChannel_ && !IsLinkedWith(curChannel_, i))
             continue;
         for (int k = 0; k < allButtons_.size() && k < allBoxes_.size(); ++k) {
             if (allBoxes_[k]->Route == i)
@@ -237,10 +242,7 @@ void DelayDlg::EditDelay(const NumSpin* box, int mDelay)
     emit UpdateDelay(channel);
     badge_->SetChannel(channel);
 
-    const int group = LinkGroupID[std::size_t(channel)];
-    for (int j = 0; j < OutChannelMax; ++j) {
-        if (j == channel || LinkGroupID[std::size_t(j)] != group)
-            continue;
+    ForEachLinkedOutput(channel, [this, shift](int j) {
         const int shifted = std::clamp(DelayEdit::Stored(j) + shift, DelayEdit::MinSamples, DelayEdit::MaxSamples);
         DelayEdit::Write(j, shifted);
         const auto shown = std::find_if(allBoxes_.cbegin(), allBoxes_.cend(),
@@ -248,7 +250,7 @@ void DelayDlg::EditDelay(const NumSpin* box, int mDelay)
         if (shown != allBoxes_.cend())
             (*shown)->setSpinValue(shifted);   // unfocused: its change is no step
         emit UpdateDelay(j);
-    }
+    });
 }
 
 void DelayDlg::DelaySpinClicked()
@@ -284,9 +286,7 @@ void DelayDlg::SetCurrentCH(int channel)
 
 void DelayDlg::Refresh()
 {
-    const auto unitIndex = std::find(UnitOfIndex.begin(), UnitOfIndex.end(), DelayUnit);
-    if (unitIndex != UnitOfIndex.end() && ui_->QCOMBOX_DelayUint->currentIndex() != int(unitIndex - UnitOfIndex.begin()))
-        ui_->QCOMBOX_DelayUint->setCurrentIndex(int(unitIndex - UnitOfIndex.begin()));
+    ShowUnit();
     const auto focused = std::find_if(allBoxes_.cbegin(), allBoxes_.cend(), [](const NumSpin* b) { return b->hasFocus(); });
     NumSpin* focusedBox = focused != allBoxes_.cend() ? *focused : nullptr;
     // What the boxes now show is no edit: the focused box's change would
@@ -348,10 +348,14 @@ void DelayDlg::ChangeLanguage()
     ui_->QWidget_Title_Label->setText(tr("延时设置"));
     ui_->QB_minimize->setText(QString());
     ui_->QB_CloseDlg->setText(QString());
-    // Refilling selects the first entry, so the unit becomes ms.
-    ui_->QCOMBOX_DelayUint->clear();
-    ui_->QCOMBOX_DelayUint->addItem(tr("毫秒"));
-    ui_->QCOMBOX_DelayUint->addItem(tr("厘米"));
-    ui_->QCOMBOX_DelayUint->addItem(tr("英寸"));
+    {
+        // Refilling selects the first entry, which would choose ms.
+        const QSignalBlocker quiet(ui_->QCOMBOX_DelayUint);
+        ui_->QCOMBOX_DelayUint->clear();
+        ui_->QCOMBOX_DelayUint->addItem(tr("毫秒"));
+        ui_->QCOMBOX_DelayUint->addItem(tr("厘米"));
+        ui_->QCOMBOX_DelayUint->addItem(tr("英寸"));
+        ShowUnit();
+    }
     badge_->ChangeLanguage();
 }

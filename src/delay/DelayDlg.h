@@ -56,6 +56,8 @@ private slots:
 
 private:
     void InitControls();
+    // Selects DelayUnit's entry of the unit list.
+    void ShowUnit();
     void UpdateDelayControls();
     void UpdateLinkButtons();
     // The edit of the box that took the focus last: its output and the linked ones.

@@ -1,5 +1,6 @@
 #include "eqmath/EQFilter.h"
 
+#include "eqmath/EQBands.h"
 #include "eqmath/FilterSections.h"
 #include "model/Defaults.h"
 #include "model/ProgramImages.h"
@@ -336,8 +337,7 @@ bool EQFilter::IsMusic() const
 
 EQBand& EQFilter::BandIn(ProgramBlock& program, int channel, int band) const
 {
-    return IsMusic() ? program.music.bands[std::size_t(band)]
-                     : program.channels[std::size_t(channel)].bands[std::size_t(band)];
+    return BandOf(program, FilterKind, channel, band);
 }
 
 const HLPItem& EQFilter::HLPIn(const ProgramBlock& program, int channel) const

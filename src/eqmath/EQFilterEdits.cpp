@@ -4,6 +4,7 @@
 
 #include "eqmath/EQFilter.h"
 
+#include "eqmath/EQBands.h"
 #include "eqmath/FilterSections.h"
 #include "model/ProgramImages.h"
 #include "model/Selection.h"
@@ -25,16 +26,6 @@ constexpr int WidestBandwidthIndex = QTableSize - 1;
 constexpr int NarrowestBandwidthIndex = 0;
 // Both band edges lie half the width away from the centre.
 constexpr double EdgesPerWidth = 2;
-
-// Calls f(c) for every other output channel in the channel's link group.
-template <class F>
-void ForEachLinkedOutput(int channel, F f)
-{
-    for (int c = 0; c < OutChannelMax; ++c) {
-        if (c != channel && LinkGroupID[std::size_t(c)] == LinkGroupID[std::size_t(channel)])
-            f(c);
-    }
-}
 }
 
 bool EQFilter::DragEQPoint(int x, int y, int band)
@@ -146,20 +137,7 @@ void EQFilter::SaveHLPFreq(int handle)
 
 void EQFilter::ResetEQ()
 {
-    // Frequency, gain and bandwidth from the defaults; the saved gains become
-    // the default gains too (the music block has no per-band copy).
-    const auto reset = [this](int channel) {
-        for (int i = 0; i < BandCount; ++i) {
-            const EQBand& preset = BandIn(DefaultProgram, channel, i);
-            EQBand& band = BandIn(CurProgram, channel, i);
-            band.setFreq(preset.freq());
-            band.setGain(preset.gain());
-            band.setBandwidth(preset.bandwidth());
-            BandIn(ByPassCopy, channel, i).setGain(preset.gain());
-            if (!IsMusic())
-                BandIn(BandByPassCopy, channel, i).setGain(preset.gain());
-        }
-    };
+    const auto reset = [this](int channel) { ResetBandsToDefaults(FilterKind, channel, BandCount); };
     ImageLock lock;
     reset(FilterChannel);
     for (int i = 0; i < BandCount; ++i) {

@@ -205,6 +205,10 @@ private:
     void SkinFormButtons();
     void CreatePanels();
     void ConnectPanels();
+    // Every strip shows its delay in DelayUnit.
+    void ShowStripDelayUnits();
+    // What the window shows of a link it no longer has: no program name, no overlay, not busy.
+    void ClearLinkedScreen();
     void PlaceCurveView();
     void RetranslatePanels();
     void RefreshShownColumns();

@@ -48,18 +48,12 @@ bool AskLinkDirection(QWidget* parent, int* direction)
 
 void Ormix::MarkLinkedChannels(int channel)
 {
-    for (int c = 0; c < OutChannelMax; ++c) {
-        if (c != channel && LinkGroupID[std::size_t(c)] == LinkGroupID[std::size_t(channel)])
-            OutRoutes[std::size_t(c)]->SetSelected(true);
-    }
+    ForEachLinkedOutput(channel, [this](int c) { OutRoutes[std::size_t(c)]->SetSelected(true); });
 }
 
 void Ormix::UnmarkLinkedChannels(int channel)
 {
-    for (int c = 0; c < OutChannelMax; ++c) {
-        if (c != channel && LinkGroupID[std::size_t(c)] == LinkGroupID[std::size_t(channel)])
-            OutRoutes[std::size_t(c)]->SetSelected(false);
-    }
+    ForEachLinkedOutput(channel, [this](int c) { OutRoutes[std::size_t(c)]->SetSelected(false); });
 }
 
 void Ormix::SetCHMapLocked(bool locked)

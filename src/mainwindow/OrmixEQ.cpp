@@ -27,16 +27,6 @@ bool Confirmed(const QString& question, int layout)
     return ShowMsgBox(question, MsgBoxIconWarning, layout, 0) == 1;
 }
 
-// The other channels of the current channel's link group.
-template <class Write>
-void ForEachLinkedChannel(Write write)
-{
-    for (int c = 0; c < OutChannelMax; ++c) {
-        if (c != CurOutCH && LinkGroupID[std::size_t(c)] == LinkGroupID[std::size_t(CurOutCH)])
-            write(c);
-    }
-}
-
 ChannelBlock& Channel(ProgramBlock& program, int c) { return program.channels[std::size_t(c)]; }
 }
 
@@ -94,7 +84,7 @@ void Ormix::on_QBtn_EQ_Bypass_clicked()
         EQColumns[std::size_t(band)]->UpdateEQControls();
     {
         ImageLock lock;
-        ForEachLinkedChannel([](int c) {
+        ForEachLinkedOutput(CurOutCH, [](int c) {
             for (int band = 0; band < EQBandCount; ++band) {
                 const std::uint16_t gain = Channel(CurProgram, CurOutCH).bands[std::size_t(band)].gain();
                 Channel(CurProgram, c).bands[std::size_t(band)].setGain(gain);
@@ -116,7 +106,7 @@ void Ormix::on_QBtn_PEQ_GEQ_clicked()
 void Ormix::SwitchEQMode(Byte mode)
 {
     SwitchOutputEQMode(CurOutCH, mode);
-    ui_->QOutputEQ_Map->SetGEQMode(mode != 0, false);
+    ui_->QOutputEQ_Map->SetGEQMode(mode != 0);
     for (int band = 0; band < EQColumnCount; ++band) {
         EQColumns[std::size_t(band)]->UpdateEQControls();
         EQColumns[std::size_t(band)]->SetFreqBWEnabled(mode == 0);

@@ -6,6 +6,7 @@
 
 #include "ui_Ormix.h"
 
+#include "delay/DelayDlg.h"
 #include "dialogs/MixInputDlg.h"
 #include "mainwindow/panels/CCFStatic.h"
 #include "mainwindow/panels/CH_OutRoute.h"
@@ -116,10 +117,17 @@ void Ormix::ConnectPanels()
     connect(CurveSelector, &Channel_LineDlg::updateEQMap, this, [this] { SLOT_Update_EQMap(); });
     connect(MainGainPanel, &MainGain_Dlg::setBusyFlag, this, &Ormix::SetBusyFlag);
     connect(MainGainPanel, &MainGain_Dlg::updateDelayUnit, this, [this] {
-        for (CH_OutRoute* strip : OutRoutes)
-            strip->UpdateDelayUnit();
+        ShowStripDelayUnits();
+        if (delayWindow_)
+            delayWindow_->Refresh();
     });
     connect(PresetPanel, &PresetForm::resetLinkButtons, this, &Ormix::ResetLinkButtons);
+}
+
+void Ormix::ShowStripDelayUnits()
+{
+    for (CH_OutRoute* strip : OutRoutes)
+        strip->UpdateDelayUnit();
 }
 
 void Ormix::RetranslatePanels()
@@ -154,7 +162,7 @@ void Ormix::SelectOutputChannel(int channel)
 void Ormix::UpdateAllControls(bool skipRoutes)
 {
     GEQMode = CurProgram.channels[std::size_t(CurOutCH)].settings.eqMode();
-    ui_->QOutputEQ_Map->SetGEQMode(GEQMode != 0, false);
+    ui_->QOutputEQ_Map->SetGEQMode(GEQMode != 0);
     ui_->QBtn_PEQ_GEQ->setBtnChecked(GEQMode != 0, false);
     UpdateInputSourceCombo();
     if (!skipRoutes) {

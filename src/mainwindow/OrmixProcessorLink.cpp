@@ -217,6 +217,15 @@ void Ormix::StopUsbLink()
         LinkThread->StopLink();
 }
 
+void Ormix::ClearLinkedScreen()
+{
+    ui_->QLabel_CurEffName->clear();
+    LoadOverlay->hide();
+    // The job the overlay showed ended with the link.
+    BusyFlag = false;
+    update();
+}
+
 // No box here waits: a reconnect and a further loss while one shows go
 // through here in full. A box still telling of a lost link stands for the
 // next loss too.
@@ -231,11 +240,7 @@ void Ormix::SLOT_USB_UnLink(bool mShowDlg)
     const bool upgradeFailed = UpgradeMode;
     UpgradeMode = 0;
     CloseUsbDevice();
-    ui_->QLabel_CurEffName->clear();
-    LoadOverlay->hide();
-    // The job the overlay showed ended with the link.
-    BusyFlag = false;
-    update();
+    ClearLinkedScreen();
     if (upgradeFailed)
         upgradeFlow_->Finished(false);
     else if (saveAllCut)
@@ -290,10 +295,7 @@ void Ormix::ReleaseLinkForUpgrade()
         if (link)
             link->RequestStop();
         UsbLinked = false;
-        ui_->QLabel_CurEffName->clear();
-        LoadOverlay->hide();
-        BusyFlag = false;
-        update();
+        ClearLinkedScreen();
     }
     // The device goes once no transaction uses it any more.
     auto done = std::make_shared<bool>(false);

@@ -11,6 +11,7 @@
 #include "controls/SetLanguage.h"
 #include "delay/DelayDlg.h"
 #include "delay/DragDelayForm.h"
+#include "delay/ListeningGeometry.h"
 #include "delay/ListeningWindow.h"
 #include "dialogs/OptionsMenuBtn.h"
 #include "dialogs/SettingsWindow.h"
@@ -24,9 +25,6 @@
 #include <functional>
 
 namespace {
-// The corner speakers whose delays the listening position sets.
-constexpr int ListeningOutputs = 4;
-
 // Runs the refresh when its window becomes the active one: a strip's edit
 // in the main window reached the image meanwhile.
 class RefreshOnActivation : public QObject {
@@ -77,20 +75,13 @@ void Ormix::ConnectWindowMenus()
     connect(menu, &OptionsMenuBtn::openSettingsWindow, this, &Ormix::OpenSettingsWindow);
     connect(SetLanguage::instance(), &SetLanguage::LanguageChaned, this, [this] {
         if (delayWindow_) {
-            // Refilling its unit list would choose ms; the unit stays the user's.
-            const int unit = DelayUnit;
             delayWindow_->ChangeLanguage();
-            DelayUnit = unit;
             delayWindow_->Refresh();
         }
         if (listeningWindow_)
             listeningWindow_->ChangeLanguage();
         if (settingsWindow_)
             settingsWindow_->Reload();
-    });
-    connect(MainGainPanel, &MainGain_Dlg::updateDelayUnit, this, [this] {
-        if (delayWindow_)
-            delayWindow_->Refresh();
     });
 }
 
@@ -106,8 +97,7 @@ void Ormix::OpenDelayWindow()
             listeningWindow_->Refresh();
     });
     connect(dialog, &DelayDlg::delayUintChanged, this, [this] {
-        for (CH_OutRoute* strip : OutRoutes)
-            strip->UpdateDelayUnit();
+        ShowStripDelayUnits();
         MainGainPanel->ShowDelayUnit();
     });
     new RefreshOnActivation(dialog, [dialog] { dialog->Refresh(); });
@@ -122,7 +112,7 @@ void Ormix::OpenListeningWindow()
     auto* window = new ListeningWindow(this);
     listeningWindow_ = window;
     connect(window->Form(), &DragDelayForm::delaysChanged, this, [this] {
-        for (int channel = 0; channel < ListeningOutputs; ++channel)
+        for (int channel = 0; channel < CornerSpeakerCount; ++channel)
             OutRoutes[std::size_t(channel)]->UpdateRouteControls();
         if (delayWindow_)
             delayWindow_->Refresh();

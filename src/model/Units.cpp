@@ -163,12 +163,17 @@ int GetFreqIndex(double hz)
     return above <= below ? i : i - 1;
 }
 
+double SoundSpeed(double atZeroC)
+{
+    return atZeroC + SoundSpeedPerDegree * (TempSetting - TempSettingZeroC);
+}
+
 double GetDelayValue(int channel, int unit)
 {
     const int samples = CurProgram.channels[std::size_t(channel)].settings.delay();
     const bool fullDelay = samples == FullDelaySamples;
     const double ms = fullDelay ? FullDelayMs : samples * (1.0 / ChannelSettings::DelaySamplesPerMs);
-    const double metresPerMs = (SoundSpeedPerDegree * (TempSetting - TempSettingZeroC) + SoundSpeedAt0C) / 1000;
+    const double metresPerMs = SoundSpeed(SoundSpeedAt0C) / 1000;
 
     switch (unit) {
     case DelayUnitMs:

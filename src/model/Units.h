@@ -14,6 +14,8 @@ constexpr double SoundSpeedAt0C = 331;
 constexpr double SoundSpeedPerDegree = 0.6;
 // TempSetting holds the air temperature in °C plus this.
 constexpr int TempSettingZeroC = 50;
+// The speed of sound in m/s at TempSetting's temperature, from its speed at 0 °C.
+double SoundSpeed(double atZeroC);
 constexpr double CmPerMetre = 100;
 constexpr double FeetPerMetre = 3.2808;
 constexpr double InchesPerFoot = 12;

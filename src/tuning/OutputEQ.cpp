@@ -3,23 +3,33 @@
 #include "eqfilters/CurveDifference.h"
 #include "eqfilters/FilterBands.h"
 #include "eqfilters/FilterMessages.h"
-#include "eqmath/EQFilter.h"
+#include "eqmath/EQBands.h"
 #include "model/Defaults.h"
 #include "model/ProgramImages.h"
 #include "model/ImageLock.h"
-#include "tuning/OutputEdits.h"
+#include "model/Selection.h"
 
 #include <QDateTime>
 #include <QFile>
-#include <QRect>
 
 #include <array>
 
 namespace {
-// The filter resets the bands; it draws nothing here, so any plot will do.
-const QRect NoPlot(0, 0, 1, 1);
-
 ChannelBlock& Channel(int channel) { return CurProgram.channels[std::size_t(channel)]; }
+
+// Switches the output's EQ between PEQ (0) and GEQ (1), on its linked
+// outputs too; the gains kept aside by the band bypasses are dropped.
+void SetEQMode(int channel, Byte mode)
+{
+    const auto set = [mode](int c) {
+        Channel(c).settings.setEQMode(mode);
+        for (EQBand& band : BandByPassCopy.channels[std::size_t(c)].bands)
+            band.setGain(EQBand::FlatGain);
+    };
+    ImageLock lock;
+    set(channel);
+    ForEachLinkedOutput(channel, set);
+}
 }
 
 bool SwitchOutputEQMode(int channel, Byte mode)
@@ -28,10 +38,10 @@ bool SwitchOutputEQMode(int channel, Byte mode)
         ImageLock lock;
         if ((Channel(channel).settings.eqMode() != 0) == (mode != 0))
             return false;
+        const auto reset = [](int c) { ResetBandsToDefaults(KindOutput, c, ChannelBlock::BandCount); };
+        reset(channel);
+        ForEachLinkedOutput(channel, reset);
     }
-    EQFilter filter;
-    filter.InitFilter(NoPlot, channel, KindOutput);
-    filter.SetGEQMode(mode != 0, true);
     SetEQMode(channel, mode);
     return true;
 }
@@ -96,8 +106,6 @@ bool ImportEQFilters(int channel, const QVector<PeakingFilter>& filters)
         }
     };
     write(channel);
-    for (int c = 0; c < OutChannelMax; ++c)
-        if (IsLinkedWith(channel, c))
-            write(c);
+    ForEachLinkedOutput(channel, write);
     return true;
 }

@@ -28,15 +28,8 @@ template <class Write>
 void ForEachInGroup(int channel, Write write)
 {
     write(channel);
-    for (int c = 0; c < OutChannelMax; ++c)
-        if (IsLinkedWith(channel, c))
-            write(c);
+    ForEachLinkedOutput(channel, write);
 }
-}
-
-bool IsLinkedWith(int channel, int other)
-{
-    return other != channel && LinkGroupID[std::size_t(other)] == LinkGroupID[std::size_t(channel)];
 }
 
 int OfferedSlopeCount(int channel)
@@ -59,14 +52,12 @@ QList<int> SetOutputGain(int channel, int gain)
     ChannelSettings& own = Channel(CurProgram, channel).settings;
     own.setGain(std::uint16_t(gain));
     own.setOutOn(1);
-    for (int c = 0; c < OutChannelMax; ++c) {
-        if (!IsLinkedWith(channel, c))
-            continue;
+    ForEachLinkedOutput(channel, [&](int c) {
         ChannelSettings& linked = Channel(CurProgram, c).settings;
         linked.setGain(std::uint16_t(std::clamp(OutputGain(c) + delta, OutputLimits::GainMin, OutputLimits::GainMax)));
         linked.setOutOn(1);
         moved.append(c);
-    }
+    });
     return moved;
 }
 
@@ -118,23 +109,11 @@ void CopyBandToLinked(int channel, int band)
 {
     ImageLock lock;
     const EQBand& edited = Channel(CurProgram, channel).bands[std::size_t(band)];
-    for (int c = 0; c < OutChannelMax; ++c) {
-        if (!IsLinkedWith(channel, c))
-            continue;
+    ForEachLinkedOutput(channel, [&](int c) {
         EQBand& linked = Channel(CurProgram, c).bands[std::size_t(band)];
         linked.setFreq(edited.freq());
         linked.setGain(edited.gain());
         linked.setBandwidth(edited.bandwidth());
-    }
-}
-
-void SetEQMode(int channel, Byte mode)
-{
-    ImageLock lock;
-    ForEachInGroup(channel, [&](int c) {
-        Channel(CurProgram, c).settings.setEQMode(mode);
-        for (EQBand& band : Channel(BandByPassCopy, c).bands)
-            band.setGain(EQBand::FlatGain);
     });
 }
 

@@ -51,9 +51,6 @@ void SetCrossoverType(int channel, bool high, Byte type);
 
 // Copies a band's frequency, gain and width from the output to its linked outputs.
 void CopyBandToLinked(int channel, int band);
-// Switches the output's EQ between PEQ (0) and GEQ (1), on its linked
-// outputs too; the gains kept aside by the band bypasses are dropped.
-void SetEQMode(int channel, Byte mode);
 // The current source's master volume; 0 for a source that has none.
 int MasterVolume();
 // Sets the current source's master volume and switches the master output on;
@@ -67,5 +64,3 @@ bool IsOutputTypeOffered(int channel, int type);
 // Sets the output's type, with the type's default crossover and mix.
 void SetOutputType(int channel, int type);
 
-// Whether the other output is in the output's link group.
-bool IsLinkedWith(int channel, int other);

@@ -155,11 +155,11 @@ void CCFStatic::RefreshFilter(int sel)
     update();
 }
 
-void CCFStatic::SetGEQMode(bool geq, bool reset)
+void CCFStatic::SetGEQMode(bool geq)
 {
     GEQMode = geq;
     Marker->MarkerGEQ = geq;
-    CurFilter->SetGEQMode(geq, reset);
+    CurFilter->SetGEQMode(geq, false);
     RefreshCurve(SelIndex);
 }
 
@@ -414,7 +414,7 @@ const QImage& CCFStatic::FurtherCurvesLayer()
 bool CCFStatic::IsLinkPartner(int channel) const
 {
     // Drags of the music block change no output channel.
-    return ViewKind != KindMusic && LinkGroupID[std::size_t(channel)] == LinkGroupID[std::size_t(ViewChannel)];
+    return ViewKind != KindMusic && IsLinkedWith(ViewChannel, channel);
 }
 
 void CCFStatic::DrawFurtherCurves(QImage& layer, bool partners)
@@ -453,9 +453,8 @@ void CCFStatic::DrawGrid(QPainter& painter)
                          QString::fromLatin1(label.text));
 }
 
-QByteArray CCFStatic::CurvesKey()
+QByteArray CCFStatic::CurvesKey() const
 {
-    FurtherCurvesLayer();   // brings its key up to date
     QByteArray key;
     const auto add = [&key](const void* data, std::size_t size) { key.append(static_cast<const char*>(data), int(size)); };
     const int furtherSize = FurtherPictureKey.size();
@@ -469,6 +468,8 @@ QByteArray CCFStatic::CurvesKey()
 
 const QImage& CCFStatic::CurvesLayer()
 {
+    // The other curves' layer holds a part of this one, and its key a part of this key.
+    const QImage& further = FurtherCurvesLayer();
     QByteArray key = CurvesKey();
     if (!CurvesPicture.isNull() && key == CurvesPictureKey)
         return CurvesPicture;
@@ -487,7 +488,7 @@ const QImage& CCFStatic::CurvesLayer()
         painter.drawPolygon(CurFilter->FillPolygon.data(), int(CurFilter->FillPolygon.size()), Qt::OddEvenFill);
         painter.setOpacity(1);
         // The layer's curves are clipped to the plot; the rest of it is clear.
-        painter.drawImage(ClipRect, FurtherCurvesLayer(), ClipRect);
+        painter.drawImage(ClipRect, further, ClipRect);
     }
     DrawFurtherCurves(CurvesPicture, true);
     CurvePath = CurveToSplinePath(CurFilter->CurvePoints, SplineTension, SplineSegments);

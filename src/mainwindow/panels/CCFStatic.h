@@ -41,8 +41,8 @@ public:
     void RefreshCurve(int sel);
     // Like RefreshCurve, but keeps the plot mapping.
     void RefreshFilter(int sel);
-    // Graphic-EQ mode: a band drag keeps the frequency; reset also resets the EQ.
-    void SetGEQMode(bool geq, bool reset);
+    // Graphic-EQ mode: a band drag keeps the frequency.
+    void SetGEQMode(bool geq);
     void ResetEQ();
     // false bypasses the channel's EQ, true restores it.
     void SetEQByPass(bool restore);
@@ -93,7 +93,8 @@ private:
     const QImage& FurtherCurvesLayer();
     QByteArray FurtherCurvesKey(bool partners) const;
     const QImage& CurvesLayer();
-    QByteArray CurvesKey();
+    // Holds FurtherCurvesLayer's key: that layer is brought up to date first.
+    QByteArray CurvesKey() const;
     // The discs of the handles other than the selected one, which a drag
     // moves, lie in a layer of their own, drawn again when one of them moved.
     // Their numbers are drawn on the view itself, where text is rendered as

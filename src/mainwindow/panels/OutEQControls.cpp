@@ -5,15 +5,13 @@
 #include "model/ProgramImages.h"
 #include "model/ImageLock.h"
 #include "model/Units.h"
+#include "tuning/OutputEdits.h"
 #include "ui_OutEQControls.h"
 
 #include <cstdint>
 
 namespace {
-constexpr int MaxBandwidthIndex = 295;
-constexpr int MinGainWord = 480;   // -12 dB
-constexpr int MaxGainWord = 720;   // +12 dB
-constexpr int GainStepsPerDB = 10;
+constexpr int MaxBandwidthIndex = QTableSize - 1;
 constexpr int UnitScale = 1;
 constexpr int SliderMarginLeft = 1;
 constexpr int SliderMarginTop = 1;
@@ -56,12 +54,12 @@ void OutEQControls::InitControls()
 
     NumSpin* gain = ui_->QSpin_EQDB;
     gain->setSpinType(SpinTypeEQGain, false);
-    gain->setSpinRange(MinGainWord, MaxGainWord);
-    gain->setSpinScale(GainStepsPerDB);
+    gain->setSpinRange(OutputLimits::EQGainMin, OutputLimits::EQGainMax);
+    gain->setSpinScale(OutputLimits::GainStepsPerDB);
     gain->setSpinOffset(EQBand::FlatGain);
 
     PixmapSlider* slider = ui_->QSlider_DB;
-    slider->setRange(MinGainWord, MaxGainWord);
+    slider->setRange(OutputLimits::EQGainMin, OutputLimits::EQGainMax);
     slider->setGroovePixmaps(ThemeOutputPath + "EQ", ThemeOutputPath + "EQ");
     slider->setHandlePixmaps(ThemeOutputPath + "Out_Gain_Thumb", ThemeOutputPath + "Out_GainFocus_Thumb");
     slider->setMargins(SliderMarginLeft, SliderMarginTop, SliderMarginRight, SliderMarginBottom);

@@ -101,7 +101,7 @@ private slots:
         ShownView shown(Channel);
         QVERIFY(shown.exposed);
         if (geq)
-            shown.view.SetGEQMode(true, false);
+            shown.view.SetGEQMode(true);
         QSignalSpy changed(&shown.view, &CCFStatic::eqChanged);
 
         const QPoint from = shown.CentreOf(handle);
@@ -177,7 +177,7 @@ private slots:
             {QPoint(600, 190), false, Band, Qt::ArrowCursor},
         };
         for (const auto& step : steps) {
-            shown.view.SetGEQMode(step.geq, false);
+            shown.view.SetGEQMode(step.geq);
             shown.Hover(step.at);
             QCOMPARE(shown.view.SelectedHandle(), step.selected);
             QCOMPARE(shown.view.cursor().shape(), step.cursor);

@@ -1,4 +1,4 @@
-#include "tuning/BoxText.h"
+#include "model/BoxText.h"
 
 #include "model/ToolSettings.h"
 #include "model/Units.h"
@@ -24,11 +24,6 @@ using Setup = BoxSetup;
 bool IsOffText(const QString& text)
 {
     return text == QCoreApplication::translate("NumSpin", "关闭");
-}
-
-double SoundSpeed(double atZeroC)
-{
-    return atZeroC + SoundSpeedPerDegree * (TempSetting - TempSettingZeroC);
 }
 
 double DelayMsOf(const Setup& s, int v)
@@ -153,11 +148,6 @@ const SpinTypeRow* RowOf(int type)
 {
     return type >= 0 && type < SpinTypeCount ? &SpinTypes[std::size_t(type)] : nullptr;
 }
-}
-
-bool IsBoxOffText(const QString& text)
-{
-    return IsOffText(text);
 }
 
 bool BoxReadsText(const QString& text)

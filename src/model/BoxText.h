@@ -39,8 +39,6 @@ struct BoxSetup {
     double maxDisplayValue;
 };
 
-// The text that stands for the lowest value ("OFF" of a gain), in the current language.
-bool IsBoxOffText(const QString& text);
 // A typed text a commit takes: the off text or one that reads as a number.
 bool BoxReadsText(const QString& text);
 // "null" for an unknown type.
