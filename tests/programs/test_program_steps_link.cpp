@@ -32,21 +32,20 @@ using Steps = std::vector<Step>;
 
 Step Recall(int program)
 {
-    return {Action::Recall, program,
-            QStringList{SystemWrite(SysId::Output)} + ChannelReads(program)
-                + QStringList{NameWrite(0), SystemWrite(SysId::Output), SystemWrite(SysId::CurPreset)}};
+    return {Action::Recall, program, RecallFrames(program)};
 }
 Step Store(int program)
 {
-    return {Action::Store, program,
-            QStringList{NameWrite(program), NameWrite(0)} + ChannelWrites(program)
-                + QStringList{SystemWrite(SysId::CurPreset)}};
+    return {Action::Store, program, StoreFrames(program)};
 }
 Step DeleteCurrent(int program)
 {
-    return {Action::Delete, program, {NameWrite(program), SystemWrite(SysId::CurPreset)}};
+    return {Action::Delete, program, DeleteFrames(program, true)};
 }
-Step DeleteOther(int program) { return {Action::Delete, program, {NameWrite(program)}}; }
+Step DeleteOther(int program)
+{
+    return {Action::Delete, program, DeleteFrames(program, false)};
+}
 
 // The panel, or the manager's program dialog in the mode the step needs,
 // shown and active, with every question answered yes.

@@ -85,6 +85,27 @@ inline QStringList ChannelReads(int program)
     return list;
 }
 
+// The program jobs' frames. A recall reads the program's channels and makes it
+// current once its hold is over; a store writes both names and the channels;
+// a delete clears the marker only when the program was the current one.
+inline QStringList RecallFrames(int program)
+{
+    return QStringList{SystemWrite(SysId::Output)} + ChannelReads(program)
+           + QStringList{NameWrite(0), SystemWrite(SysId::Output), SystemWrite(SysId::CurPreset)};
+}
+inline QStringList StoreFrames(int program)
+{
+    return QStringList{NameWrite(program), NameWrite(0)} + ChannelWrites(program)
+           + QStringList{SystemWrite(SysId::CurPreset)};
+}
+inline QStringList DeleteFrames(int program, bool current)
+{
+    QStringList list{NameWrite(program)};
+    if (current)
+        list << SystemWrite(SysId::CurPreset);
+    return list;
+}
+
 // A link to a processor whose six stored programs are filled as above, with
 // stored program CurrentAtStart current on both sides. Start() returns once
 // the link has nothing more to send, and forgets what the processor received
