@@ -95,7 +95,7 @@ private slots:
         if (!inOrder)
             std::sort(expected.begin(), expected.end());
         QTRY_COMPARE_WITH_TIMEOUT(received(), expected, LinkWaitMs);
-        QVERIFY(QTest::qWaitFor([&] { return PollsAfterLastRequest(fixture_.device(), 3); }, LinkWaitMs));
+        QVERIFY(Settled(fixture_.device()));
         QCOMPARE(received(), expected);
 
         QMutexLocker lock(&fixture_.link()->LinkMutex);

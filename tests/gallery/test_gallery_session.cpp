@@ -83,7 +83,7 @@ bool LinkAndSettle(GallerySession& session, SimBusDevice& device, QString* error
     session.OpenMainWindow(GallerySession::DeviceNotices::Heard);
     if (!session.LinkToProcessor(error))
         return false;
-    if (!QTest::qWaitFor([&] { return PollsAfterLastRequest(device, 3); }, LinkWaitMs)) {
+    if (!Settled(device)) {
         *error = QStringLiteral("The link did not settle after the connect read.");
         return false;
     }
@@ -269,7 +269,7 @@ private slots:
 
         const std::unique_ptr<QWidget> shown = ShowPage(qPrintable(page));
         QVERIFY(shown);
-        QVERIFY(QTest::qWaitFor([&] { return PollsAfterLastRequest(device, 3); }, LinkWaitMs));
+        QVERIFY(Settled(device));
         QCOMPARE(Described(ReceivedRequests(device)), QStringList());
     }
 

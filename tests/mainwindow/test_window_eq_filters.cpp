@@ -91,11 +91,6 @@ QStringList BandWrites(int channel, const QByteArray& before)
             writes << QStringLiteral("W t4 id%1 item%2 p0 n8").arg(channel).arg(b);
     return writes;
 }
-
-bool Settled(SimBusDevice& device)
-{
-    return QTest::qWaitFor([&] { return PollsAfterLastRequest(device, 3); }, LinkWaitMs);
-}
 }
 
 class TestWindowEQFilters : public QObject {

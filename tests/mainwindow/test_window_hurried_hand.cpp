@@ -130,7 +130,7 @@ private slots:
         QVERIFY(TypeAsUserInto(window, c.box(window), QStringLiteral("-5")));
         QVERIFY(ClickAsUser(c.mute(window)));
         QTRY_VERIFY_WITH_TIMEOUT(c.typedSent(device), LinkWaitMs);
-        QVERIFY(QTest::qWaitFor([&] { return PollsAfterLastRequest(device, 3); }, LinkWaitMs));
+        QVERIFY(Settled(device));
         QVERIFY(c.on(device));
     }
 

@@ -45,11 +45,6 @@ T* OpenWindow()
     return nullptr;
 }
 
-bool Settled(SimBusDevice& device)
-{
-    return QTest::qWaitFor([&] { return PollsAfterLastRequest(device, 3); }, LinkWaitMs);
-}
-
 // The delay box standing for an output on the plan.
 NumSpin* DelayBoxOf(DelayDlg* dialog, int output)
 {

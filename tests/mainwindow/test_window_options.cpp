@@ -35,11 +35,6 @@ QByteArray ProcessorSystemItem(SimBusDevice& device, int id)
         return QByteArray(reinterpret_cast<const char*>(item->data()), int(item->size()));
     });
 }
-
-bool Settled(SimBusDevice& device)
-{
-    return QTest::qWaitFor([&] { return PollsAfterLastRequest(device, 3); }, LinkWaitMs);
-}
 }
 
 class TestWindowOptions : public QObject {

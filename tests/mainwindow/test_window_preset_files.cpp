@@ -524,11 +524,6 @@ private slots:
     }
 
 private:
-    // The change detector has sent everything and polls again.
-    static bool Settled(SimBusDevice& device)
-    {
-        return QTest::qWaitFor([&] { return PollsAfterLastRequest(device, 3); }, LinkWaitMs);
-    }
     // The download's overlay has come and gone, and the rename after it is out.
     static bool Downloaded(Ormix* w, SimBusDevice& device)
     {

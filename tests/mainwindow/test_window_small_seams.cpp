@@ -104,7 +104,7 @@ private slots:
             return 0;
         });
         QVERIFY(fx_->OpenConnected(device));
-        QVERIFY(QTest::qWaitFor([&] { return PollsAfterLastRequest(device, 3); }, LinkWaitMs));
+        QVERIFY(Settled(device));
         QCOMPARE(ProcessorChType(device, TypedOutput), code);
         QCOMPARE(int(CurSysData.chType(TypedOutput)), code);
         auto* type = ChildOf<QPushButton>(fx_->window->OutRoutes[TypedOutput], "QB_CH_TypeName");

@@ -18,7 +18,6 @@ using namespace testsupport;
 namespace {
 constexpr int ModeSaveAs = 0;
 constexpr int ModeLoad = 1;
-constexpr int SettledPolls = 3;
 
 enum class Way { Panel, Manager };
 enum class Action { Recall, Store, Delete };
@@ -129,7 +128,7 @@ class TestProgramStepsLink : public QObject {
             window.Take(step);
             expected += step.frames;
             QTRY_VERIFY_WITH_TIMEOUT(received().size() >= expected.size(), LinkWaitMs);
-            QVERIFY(QTest::qWaitFor([&] { return PollsAfterLastRequest(fixture_.device(), SettledPolls); }, LinkWaitMs));
+            QVERIFY(Settled(fixture_.device()));
             QCOMPARE(received(), expected);
             if (step.action == Action::Delete)
                 QCOMPARE(fixture_.ProcessorName(0), liveNameBefore);

@@ -61,7 +61,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(Described(ReceivedRequests(fixture_.device())), expected, LinkWaitMs);
         const int current = action == Action::Delete ? 0 : program;
         QCOMPARE(int(ReceivedRequests(fixture_.device()).last()[Frame::PayloadOffset]), current);
-        QVERIFY(QTest::qWaitFor([&] { return PollsAfterLastRequest(fixture_.device(), 3); }, LinkWaitMs));
+        QVERIFY(Settled(fixture_.device()));
         QCOMPARE(Described(ReceivedRequests(fixture_.device())), expected);
 
         QMutexLocker lock(&fixture_.link()->LinkMutex);
