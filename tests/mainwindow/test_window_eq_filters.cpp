@@ -6,6 +6,7 @@
 
 #include "WindowActions.h"
 #include "support/FrameBytes.h"
+#include "support/ProcessorState.h"
 #include "support/TestMain.h"
 
 #include "controls/FileDialogs.h"
@@ -76,12 +77,6 @@ QString Written(const QTemporaryDir& dir, const char* name, const QByteArray& te
 
 QByteArray Channel(int c) { return BytesOf(CurProgram.channels[std::size_t(c)].data(), ChannelBlock::Size); }
 
-QByteArray ProcessorChannel(SimBusDevice& device, int channel)
-{
-    return device.WithProcessor(
-        [&](SimProcessor& p) { return Sim::Bytes(p.State().Channel(Frame::LiveProgram, channel), ChannelBlock::Size); });
-}
-
 // The band writes that turn `before` into the channel's bands now.
 QStringList BandWrites(int channel, const QByteArray& before)
 {
@@ -144,7 +139,8 @@ private slots:
         QCOMPARE(ColumnBox(w, 9, "QSpin_Freq")->value(), TenBands[9].hz);
 
         QStringList expected = BandWrites(0, before0) + BandWrites(1, before1);
-        QTRY_VERIFY_WITH_TIMEOUT(ProcessorChannel(device, 0) == Channel(0) && ProcessorChannel(device, 1) == Channel(1),
+        QTRY_VERIFY_WITH_TIMEOUT(ProcessorChannel(device, Frame::LiveProgram, 0) == Channel(0)
+                                     && ProcessorChannel(device, Frame::LiveProgram, 1) == Channel(1),
                                  LinkWaitMs);
         QVERIFY(Settled(device));
         QStringList received = Described(ReceivedRequests(device));

@@ -6,6 +6,7 @@
 // the focus from a slider as from a box. All of it through the window system.
 
 #include "WindowActions.h"
+#include "support/ProcessorState.h"
 #include "support/TestMain.h"
 #include "support/WindowInput.h"
 
@@ -28,27 +29,16 @@ constexpr int MutedOutput = 3;
 constexpr int MinusFiveDb = 550;
 constexpr int MinusSixDb = 540;
 constexpr int MasterMinusFiveDb = 55;
-constexpr int SettingsAt = ChannelBlock::SettingsItem * ParamItemSize;
-constexpr int GainAt = SettingsAt + 2;
-constexpr int MasterOutputByte = 6;
 constexpr int SidewaysPixels = 40;
-
-int Word(const Byte* at) { return at[0] | at[1] << 8; }
 
 int ProcessorGain(SimBusDevice& device, int output)
 {
-    return device.WithProcessor([output](SimProcessor& p) { return Word(p.State().Channel(0, output) + GainAt); });
+    return ProcessorChannelBlock(device, Frame::LiveProgram, output).settings.gain();
 }
 
 bool ProcessorOutputOn(SimBusDevice& device, int output)
 {
-    return device.WithProcessor([output](SimProcessor& p) { return p.State().Channel(0, output)[SettingsAt] != 0; });
-}
-
-bool ProcessorMasterOn(SimBusDevice& device)
-{
-    return device.WithProcessor(
-        [](SimProcessor& p) { return p.State().System(SysId::Output)->at(MasterOutputByte) != 0; });
+    return ProcessorChannelBlock(device, Frame::LiveProgram, output).settings.outOn() != 0;
 }
 
 // A spot of the window that only the window itself covers.

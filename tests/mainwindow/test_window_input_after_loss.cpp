@@ -7,8 +7,9 @@
 // and closes on request.
 
 #include "WindowFixture.h"
-#include "support/WindowInput.h"
+#include "support/ProcessorState.h"
 #include "support/TestMain.h"
+#include "support/WindowInput.h"
 
 #include "dialogs/Msg_LinkCH_Dlg.h"
 #include "dialogs/PresetFileBtn.h"
@@ -27,18 +28,15 @@ namespace {
 // Each reply held this long: a connect read outlasts the lost-link box's
 // 2.2 s, and a job is still running when the cable drops.
 constexpr int ReplyDelayMs = 150;
-constexpr int MasterOutputByte = 6;
 constexpr int RecalledProgram = 2;
 
 bool LostLinkBoxShows() { return !LostLinkBoxes().isEmpty(); }
 
-bool MasterOutputAt(SimBusDevice& device)
-{
-    return device.WithProcessor([](SimProcessor& p) { return p.State().System(SysId::Output)->at(MasterOutputByte) != 0; });
-}
-
 // The processor has switched its master output off for a job.
-bool MasterOutputOffAt(SimBusDevice& device) { return !MasterOutputAt(device); }
+bool MasterOutputOffAt(SimBusDevice& device)
+{
+    return !ProcessorMasterOn(device);
+}
 
 enum class Cut { ConnectRead, Recall };
 
@@ -175,7 +173,8 @@ private slots:
         QVERIFY2(user.Succeeded(), qPrintable(user.Pending()));
         QVERIFY(fx_->Connected(2));
 
-        const QString input = InputProblem(fx_->window.get(), true, [&] { return MasterOutputAt(device); });
+        const QString input =
+            InputProblem(fx_->window.get(), true, [&] { return ProcessorMasterOn(device); });
         QVERIFY2(input.isEmpty(), qPrintable(input));
         QVERIFY(ClosesOnRequest(fx_->window.get()));
     }
@@ -227,7 +226,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(user.Done(), 4 * LinkWaitMs);
         QVERIFY2(user.Succeeded(), qPrintable(user.Pending()));
 
-        const QString input = InputProblem(w, true, [&] { return MasterOutputAt(device); });
+        const QString input = InputProblem(w, true, [&] { return ProcessorMasterOn(device); });
         QVERIFY2(input.isEmpty(), qPrintable(input));
         QVERIFY(ClosesOnRequest(w));
     }

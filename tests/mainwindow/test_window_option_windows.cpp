@@ -7,6 +7,7 @@
 
 #include "WindowActions.h"
 #include "support/FrameBytes.h"
+#include "support/ProcessorState.h"
 #include "support/TestMain.h"
 #include "support/WindowInput.h"
 
@@ -27,8 +28,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
-
-#include <cstring>
 
 using namespace testsupport;
 
@@ -161,11 +160,8 @@ private slots:
         auto* dialog = OpenWindow<DelayDlg>();
         QVERIFY(dialog && OpenWindow<SettingsWindow>());
         const int processorDelay = 77;
-        device_->WithProcessor([&](SimProcessor& p) {
-            ChannelBlock channel;
-            std::memcpy(channel.data(), p.State().Channel(Frame::LiveProgram, 2), ChannelBlock::Size);
+        ChangeProcessorChannel(*device_, Frame::LiveProgram, 2, [&](ChannelBlock& channel) {
             channel.settings.setDelay(std::uint16_t(processorDelay));
-            std::memcpy(p.State().Channel(Frame::LiveProgram, 2), channel.data(), ChannelBlock::Size);
         });
         w->SLOT_USB_UnLink(false);
         QVERIFY(fx_->LinkGone());

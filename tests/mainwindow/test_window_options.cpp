@@ -4,6 +4,7 @@
 
 #include "WindowActions.h"
 #include "support/FrameBytes.h"
+#include "support/ProcessorState.h"
 #include "support/TestMain.h"
 
 #include "controls/SetLanguage.h"
@@ -21,12 +22,6 @@ using namespace testsupport;
 namespace {
 constexpr int FactoryResetEntry = 2;
 constexpr int StoreSlot = 1;
-
-QByteArray ProcessorChannel(SimBusDevice& device, int program, int channel)
-{
-    return device.WithProcessor(
-        [&](SimProcessor& p) { return Sim::Bytes(p.State().Channel(program, channel), ChannelBlock::Size); });
-}
 
 QByteArray ProcessorSystemItem(SimBusDevice& device, int id)
 {

@@ -7,6 +7,7 @@
 #include "WindowActions.h"
 #include "support/DetectorFrames.h"
 #include "support/FrameBytes.h"
+#include "support/ProcessorState.h"
 #include "support/TestMain.h"
 #include "support/WindowInput.h"
 
@@ -56,12 +57,6 @@ QString ProcessorName(SimBusDevice& device, int program)
 {
     return device.WithProcessor(
         [program](SimProcessor& p) { return FixedTextToQString(p.State().Name(program), ProgramHead::NameFieldSize); });
-}
-
-QByteArray ProcessorChannel(SimBusDevice& device, int program, int channel)
-{
-    return device.WithProcessor(
-        [&](SimProcessor& p) { return Sim::Bytes(p.State().Channel(program, channel), ChannelBlock::Size); });
 }
 
 QString EffectLabel(Ormix* w) { return ChildOf<QLabel>(w, "QLabel_CurEffName")->text(); }

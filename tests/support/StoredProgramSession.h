@@ -6,6 +6,7 @@
 
 #include "FrameBytes.h"
 #include "LinkSession.h"
+#include "ProcessorState.h"
 #include "ProgramImage.h"
 #include "model/ProgramImages.h"
 
@@ -47,11 +48,6 @@ inline QByteArray ProcessorName(SimBusDevice& device, int program)
 {
     return device.WithProcessor(
         [&](SimProcessor& p) { return BytesOf(p.State().Name(program), ProgramHead::NameBytesStored); });
-}
-inline QByteArray ProcessorChannel(SimBusDevice& device, int program, int channel)
-{
-    return device.WithProcessor(
-        [&](SimProcessor& p) { return BytesOf(p.State().Channel(program, channel), WholeChannel); });
 }
 
 // Frames as Describe() writes them; a read asks with one empty item.
