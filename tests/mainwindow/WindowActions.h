@@ -8,6 +8,8 @@
 #include "controls/NumSpin.h"
 #include "controls/myPushButton.h"
 #include "dialogs/Msg_LinkCH_Dlg.h"
+#include "eqmath/EQFilter.h"
+#include "mainwindow/panels/CCFStatic.h"
 #include "mainwindow/panels/CH_OutRoute.h"
 #include "mainwindow/panels/OutEQControls.h"
 #include "model/ProgramImages.h"
@@ -61,6 +63,18 @@ inline myPushButton* FormButton(Ormix* w, const char* name) { return ChildOf<myP
 
 // A strip's channel button is lit: the current channel or one linked with it.
 inline bool StripMarked(Ormix* w, int channel) { return StripButton(w, channel, "QButton_CH")->isBtnChecked(); }
+
+inline CCFStatic* CurveView(Ormix* w)
+{
+    return ChildOf<CCFStatic>(w, "QOutputEQ_Map");
+}
+
+// Where band's point shows on the curve, in the window's coordinates.
+inline QPoint BandPoint(Ormix* w, int band)
+{
+    CCFStatic* view = CurveView(w);
+    return view->mapTo(w, view->Filter().PointRects[std::size_t(band)].center().toPoint());
+}
 
 // Selects an output as the user does, with its strip's channel button.
 inline bool SelectOutput(Ormix* w, int channel) { return Click(StripButton(w, channel, "QButton_CH")) && CurOutCH == channel; }

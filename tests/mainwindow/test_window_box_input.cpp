@@ -58,16 +58,6 @@ void DragDown(PixmapSlider* slider, int min, int max)
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, At(slider, from + QPoint(0, DragTravel)));
 }
 
-// A spot of the window that only the window itself covers.
-QPoint BackgroundSpot(QWidget* window)
-{
-    for (int y = window->height() / 2; y < window->height(); y += 4)
-        for (int x = 4; x < window->width(); x += 4)
-            if (!window->childAt(x, y))
-                return {x, y};
-    return {};
-}
-
 void ClickBackground(QWidget* window)
 {
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, BackgroundSpot(window));

@@ -134,7 +134,7 @@ private slots:
         }
         QCOMPARE(Channel(1).left(LongEQBands * ParamItemSize), Channel(0).left(LongEQBands * ParamItemSize));
         // The curve and the columns show the new bands at once.
-        const EQFilter& curve = ChildOf<CCFStatic>(w, "QOutputEQ_Map")->Filter();
+        const EQFilter& curve = CurveView(w)->Filter();
         QCOMPARE(curve.BandGain[0], TenBands[0].gain);
         QCOMPARE(ColumnBox(w, 9, "QSpin_Freq")->value(), TenBands[9].hz);
 

@@ -10,14 +10,12 @@
 #include "support/TestMain.h"
 #include "support/WindowInput.h"
 
-#include "eqmath/EQFilter.h"
-#include "mainwindow/panels/CCFStatic.h"
 #include "controls/PixmapSlider.h"
+#include "eqmath/EQFilter.h"
 #include "mainwindow/panels/MainGain_Dlg.h"
-#include "model/ProgramImages.h"
 #include "model/LinkState.h"
+#include "model/ProgramImages.h"
 
-#include <QLineEdit>
 #include <QWheelEvent>
 
 #include <functional>
@@ -40,35 +38,6 @@ bool ProcessorOutputOn(SimBusDevice& device, int output)
 {
     return ProcessorChannelBlock(device, Frame::LiveProgram, output).settings.outOn() != 0;
 }
-
-// A spot of the window that only the window itself covers.
-QPoint BackgroundSpot(QWidget* window)
-{
-    for (int y = window->height() / 2; y < window->height(); y += 4)
-        for (int x = 4; x < window->width(); x += 4)
-            if (!window->childAt(x, y))
-                return {x, y};
-    return {};
-}
-
-// Clicks a box as a user does and types into it once its text is selected.
-bool TypeAsUserInto(Ormix* window, NumSpin* box, const QString& text)
-{
-    if (!ClickAsUser(box) || !QTest::qWaitFor([box] { return box->hasFocus(); }, LinkWaitMs)
-        || !QTest::qWaitFor([box] { return box->findChild<QLineEdit*>()->selectedText() == box->text(); },
-                            LinkWaitMs))
-        return false;
-    TypeAsUser(window, text);
-    return true;
-}
-
-bool ActiveWindow(Ormix* window)
-{
-    window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
-}
-
-CCFStatic* CurveView(Ormix* w) { return ChildOf<CCFStatic>(w, "QOutputEQ_Map"); }
 
 struct MuteCase {
     std::function<NumSpin*(Ormix*)> box;
@@ -113,7 +82,7 @@ private slots:
         SimBusDevice device(NamedSim("mute"));
         QVERIFY(fx_->OpenConnected(device));
         Ormix* window = fx_->window.get();
-        QVERIFY(ActiveWindow(window));
+        QVERIFY(Activated(window));
         QVERIFY(ClickAsUser(c.mute(window)));
         QTRY_VERIFY_WITH_TIMEOUT(!c.on(device), LinkWaitMs);
 
@@ -130,18 +99,13 @@ private slots:
     {
         Ormix* window = fx_->Open();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QVERIFY(ActiveWindow(window));
+        QVERIFY(Activated(window));
         constexpr int band = 2;
         const EQBand before = CurProgram.channels[0].bands[band];
-        CCFStatic* view = CurveView(window);
-        const QPoint shown = view->mapTo(window, view->Filter().PointRects[band].center().toPoint());
+        const QPoint shown = BandPoint(window, band);
 
         QVERIFY(TypeAsUserInto(window, ColumnBox(window, band, "QSpin_EQDB"), QStringLiteral("6")));
-        QTest::mouseMove(window->windowHandle(), shown);
-        QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, shown);
-        const QPoint to = shown + QPoint(SidewaysPixels, 0);
-        QTest::mouseMove(window->windowHandle(), to);
-        QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, to);
+        DragAsUser(window, shown, shown + QPoint(SidewaysPixels, 0));
 
         const EQBand& after = CurProgram.channels[0].bands[band];
         QCOMPARE(int(after.gain()), EQBand::FlatGain + 60);
@@ -153,7 +117,7 @@ private slots:
         SimBusDevice device(NamedSim("letgo"));
         QVERIFY(fx_->OpenConnected(device));
         Ormix* window = fx_->window.get();
-        QVERIFY(ActiveWindow(window));
+        QVERIFY(Activated(window));
         constexpr int output = 1;
         QVERIFY(TypeAsUserInto(window, StripBox(window, output, "QSpin_CH_Gain"), QStringLiteral("-6")));
         QVERIFY(ClickAsUser(window->findChild<QWidget*>(QStringLiteral("QBtn_LinkUSB"))));
@@ -168,7 +132,7 @@ private slots:
     {
         Ormix* window = fx_->Open();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QVERIFY(ActiveWindow(window));
+        QVERIFY(Activated(window));
         auto* slider = ChildOf<PixmapSlider>(window->MainGainPanel, "QSlider_Gain");
         QVERIFY(ClickAsUser(slider));
         QTRY_VERIFY_WITH_TIMEOUT(slider->hasFocus(), LinkWaitMs);

@@ -5,6 +5,7 @@
 
 #include "support/LinkTimes.h"
 
+#include "controls/NumSpin.h"
 #include "controls/QMsgBox.h"
 #include "controls/myPushButton.h"
 #include "mainwindow/Ormix.h"
@@ -13,6 +14,7 @@
 #include "model/Selection.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
@@ -32,6 +34,27 @@ inline bool ClickAsUser(QWidget* control)
     QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       control->mapTo(top, control->rect().center()));
     return true;
+}
+
+// A spot of the window that only the window itself covers.
+inline QPoint BackgroundSpot(QWidget* window)
+{
+    for (int y = window->height() / 2; y < window->height(); y += 4)
+        for (int x = 4; x < window->width(); x += 4)
+            if (!window->childAt(x, y))
+                return {x, y};
+    return {};
+}
+
+// Presses at one point of the window, moves the held pointer to another and
+// lets go, as a hand drags.
+inline void DragAsUser(QWidget* window, const QPoint& from, const QPoint& to)
+{
+    QWindow* handle = window->windowHandle();
+    QTest::mouseMove(handle, from);
+    QTest::mousePress(handle, Qt::LeftButton, {}, from);
+    QTest::mouseMove(handle, to);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, to);
 }
 
 // Two left clicks on the middle of a control, handed to the window system
@@ -127,6 +150,17 @@ inline void TypeAsUser(QWidget* window, const QString& text)
 {
     for (const QChar c : text)
         QTest::keyClick(window->windowHandle(), c.toLatin1());
+}
+
+// Clicks a box as a user does and types into it once its text is selected.
+inline bool TypeAsUserInto(QWidget* window, NumSpin* box, const QString& text)
+{
+    if (!ClickAsUser(box) || !QTest::qWaitFor([box] { return box->hasFocus(); }, LinkWaitMs)
+        || !QTest::qWaitFor([box] { return box->findChild<QLineEdit*>()->selectedText() == box->text(); },
+                            LinkWaitMs))
+        return false;
+    TypeAsUser(window, text);
+    return true;
 }
 
 // Empty when, once every box and the overlay have gone by themselves, the
