@@ -86,15 +86,6 @@ private:
 
 bool Always() { return true; }
 
-template <class T>
-T* ShownWindow()
-{
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<T*>(top); window && window->isVisible())
-            return window;
-    return nullptr;
-}
-
 // A dialog the user opens from the window, and the button that answers it.
 struct UserDialog {
     std::function<void(Ormix*)> open;

@@ -35,15 +35,6 @@ namespace {
 enum Entry { DelayEntry = 3, ListeningEntry = 4, SettingsEntry = 5 };
 constexpr int DelaySamplesOfOneMs = 48;
 
-template <class T>
-T* OpenWindow()
-{
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<T*>(top); window && window->isVisible())
-            return window;
-    return nullptr;
-}
-
 // The delay box standing for an output on the plan.
 NumSpin* DelayBoxOf(DelayDlg* dialog, int output)
 {
@@ -91,7 +82,7 @@ private slots:
         Ormix* w = OpenLinked("delay-window");
         QVERIFY(w);
         Choose(DelayEntry);
-        auto* dialog = OpenWindow<DelayDlg>();
+        auto* dialog = ShownWindow<DelayDlg>();
         QVERIFY(dialog);
         QVERIFY(!QApplication::activeModalWidget());
         NumSpin* box = DelayBoxOf(dialog, 2);
@@ -108,7 +99,7 @@ private slots:
         QTRY_COMPARE(CurOutCH, 4);
         // A second choice brings the same dialog to the front.
         Choose(DelayEntry);
-        QCOMPARE(OpenWindow<DelayDlg>(), dialog);
+        QCOMPARE(ShownWindow<DelayDlg>(), dialog);
     }
 
     void listeningPositionWritesTheSeatsDelays()
@@ -116,7 +107,7 @@ private slots:
         Ormix* w = OpenLinked("listening-window");
         QVERIFY(w);
         Choose(ListeningEntry);
-        auto* window = OpenWindow<ListeningWindow>();
+        auto* window = ShownWindow<ListeningWindow>();
         QVERIFY(window);
         QVERIFY(!QApplication::activeModalWidget());
         QStringList expected;
@@ -138,7 +129,7 @@ private slots:
         QVERIFY(w);
         const Byte before = CurSysData.noiseGate();
         Choose(SettingsEntry);
-        auto* window = OpenWindow<SettingsWindow>();
+        auto* window = ShownWindow<SettingsWindow>();
         QVERIFY(window);
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(ClickAsUser(window->findChild<QWidget*>(QStringLiteral("QBtn_Noise"))));
@@ -157,8 +148,8 @@ private slots:
         QVERIFY(w);
         Choose(DelayEntry);
         Choose(SettingsEntry);
-        auto* dialog = OpenWindow<DelayDlg>();
-        QVERIFY(dialog && OpenWindow<SettingsWindow>());
+        auto* dialog = ShownWindow<DelayDlg>();
+        QVERIFY(dialog && ShownWindow<SettingsWindow>());
         const int processorDelay = 77;
         ChangeProcessorChannel(*device_, Frame::LiveProgram, 2, [&](ChannelBlock& channel) {
             channel.settings.setDelay(std::uint16_t(processorDelay));
@@ -168,7 +159,9 @@ private slots:
         w->SLOT_AutoConnectUSB();
         QVERIFY(fx_->Connected(2));
         QCOMPARE(DelayBoxOf(dialog, 2)->value(), processorDelay);
-        QCOMPARE(OpenWindow<SettingsWindow>()->findChild<myPushButton*>(QStringLiteral("QBtn_Noise"))->isBtnChecked(),
+        QCOMPARE(ShownWindow<SettingsWindow>()
+                     ->findChild<myPushButton*>(QStringLiteral("QBtn_Noise"))
+                     ->isBtnChecked(),
                  CurSysData.noiseGate() != 0);
     }
 
@@ -181,7 +174,7 @@ private slots:
         QVERIFY(SelectOutput(w, 0));
         QVERIFY(ClickAnsweringLinkQuestion(FormButton(w, "QBtn_Link12"), LeftToRight));
         Choose(DelayEntry);
-        auto* dialog = OpenWindow<DelayDlg>();
+        auto* dialog = ShownWindow<DelayDlg>();
         QVERIFY(dialog);
         dialog->activateWindow();
         NumSpin* box = DelayBoxOf(dialog, 0);
@@ -222,7 +215,7 @@ private slots:
         }
         w->UpdateAllControls(false);
         Choose(DelayEntry);
-        auto* dialog = OpenWindow<DelayDlg>();
+        auto* dialog = ShownWindow<DelayDlg>();
         QVERIFY(dialog);
         QCOMPARE(DelayBoxOf(dialog, 2)->value(), 0);
         SetFileDialogAnswerer([path](const FileDialogRequest&) { return path; });

@@ -152,17 +152,6 @@ const NameCase NameCases[] = {
 const QString LeftOut = QStringLiteral("名称中有设备无法保存的字符！|1|0|2200");
 const QString SaveAllCut = QStringLiteral("USB连接已断开，整机场景文件未写入！|6|0|2200");
 
-// The message box showing, whatever its title; null when none shows.
-QMsgBox* ShownMsgBox()
-{
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        auto* box = qobject_cast<QMsgBox*>(top);
-        if (box && box->isVisible())
-            return box;
-    }
-    return nullptr;
-}
-
 // The payload of the name write for a program among the frames.
 QByteArray NameWritten(const QList<QByteArray>& frames, int program)
 {
@@ -332,11 +321,11 @@ private slots:
         const QString path = files_.filePath(QStringLiteral("Boxed Car.vxia"));
 
         Choose(w, SaveAll, path);
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path) && ShownMsgBox(), LinkWaitMs);
-        QCOMPARE(ShownMsgBox()->findChild<QLabel*>(QStringLiteral("QMSG_content"))->text(),
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path) && ShownWindow<QMsgBox>(), LinkWaitMs);
+        QCOMPARE(ShownWindow<QMsgBox>()->findChild<QLabel*>(QStringLiteral("QMSG_content"))->text(),
                  QStringLiteral("保存整机场景成功！"));
         // Held open while the window is asked to close.
-        ShownMsgBox()->findChild<QTimer*>()->stop();
+        ShownWindow<QMsgBox>()->findChild<QTimer*>()->stop();
         QVERIFY(EndsTheLoopOnRequest(w, CloseFromTheWindowManager));
     }
 

@@ -99,6 +99,16 @@ inline bool OnlyTheMainWindowShows(const QWidget* main)
                         [main](const QWidget* w) { return w != main && w->isVisible(); });
 }
 
+// The first shown top-level window of a kind.
+template <class T>
+T* ShownWindow()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<T*>(top); window && window->isVisible())
+            return window;
+    return nullptr;
+}
+
 // The message boxes showing under a title, oldest first.
 inline QList<QMsgBox*> ShownMsgBoxes(const QString& title)
 {
