@@ -5,9 +5,11 @@
 
 #include "WindowFixture.h"
 
+#include "controls/FileDialogs.h"
 #include "controls/NumSpin.h"
 #include "controls/myPushButton.h"
 #include "dialogs/Msg_LinkCH_Dlg.h"
+#include "dialogs/PresetFileBtn.h"
 #include "eqmath/EQFilter.h"
 #include "mainwindow/panels/CCFStatic.h"
 #include "mainwindow/panels/CH_OutRoute.h"
@@ -15,7 +17,9 @@
 #include "model/ProgramImages.h"
 #include "model/Selection.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 
@@ -78,6 +82,23 @@ inline QPoint BandPoint(Ormix* w, int band)
 
 // Selects an output as the user does, with its strip's channel button.
 inline bool SelectOutput(Ormix* w, int channel) { return Click(StripButton(w, channel, "QButton_CH")) && CurOutCH == channel; }
+
+// The file menu's entries, in its order.
+enum FileEntry { OpenSingle, SaveSingle, OpenAll, SaveAll, ImportEQ, ExportEQ };
+
+inline QAction* FileMenuEntry(Ormix* w, int entry)
+{
+    return ChildOf<PresetFileBtn>(w, "QB_File_Menu")->findChild<QMenu*>()->actions().at(entry);
+}
+
+// Triggers a file menu entry whose file dialog returns the path; a dialog
+// after that one returns no path.
+inline void ChooseInFileMenu(Ormix* w, int entry, const QString& path)
+{
+    SetFileDialogAnswerer([path](const FileDialogRequest&) { return path; });
+    FileMenuEntry(w, entry)->trigger();
+    SetFileDialogAnswerer({});
+}
 
 // The window active again, so that its entry boxes take the focus.
 inline bool Activated(Ormix* w)

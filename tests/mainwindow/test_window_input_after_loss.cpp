@@ -6,7 +6,7 @@
 // back. Then the window takes clicks, one of which reaches the processor,
 // and closes on request.
 
-#include "WindowFixture.h"
+#include "WindowActions.h"
 #include "support/ProcessorState.h"
 #include "support/TestMain.h"
 #include "support/WindowInput.h"
@@ -187,9 +187,7 @@ private slots:
             [] { return ShownMsgBoxes(QStringLiteral("提示")).value(0); },
             [](QWidget* d) { return ChildButton(d, "QB_cancel"); }};
         QTest::newRow("file dialog") << UserDialog{
-            [](Ormix* w) {
-                w->findChild<PresetFileBtn*>(QStringLiteral("QB_File_Menu"))->findChild<QMenu*>()->actions().at(0)->trigger();
-            },
+            [](Ormix* w) { FileMenuEntry(w, OpenSingle)->trigger(); },
             [] { return static_cast<QWidget*>(ShownWindow<QFileDialog>()); },
             [](QWidget* d) {
                 return static_cast<QWidget*>(d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel));

@@ -218,9 +218,7 @@ private slots:
         auto* dialog = ShownWindow<DelayDlg>();
         QVERIFY(dialog);
         QCOMPARE(DelayBoxOf(dialog, 2)->value(), 0);
-        SetFileDialogAnswerer([path](const FileDialogRequest&) { return path; });
-        fx_->Child<PresetFileBtn>("QB_File_Menu")->findChild<QMenu*>()->actions().first()->trigger();
-        SetFileDialogAnswerer({});
+        ChooseInFileMenu(w, OpenSingle, path);
         QCOMPARE(Delay(2), fileDelay);
         QCOMPARE(DelayBoxOf(dialog, 2)->value(), fileDelay);
     }

@@ -31,25 +31,12 @@ using namespace testsupport;
 using namespace presettest;
 
 namespace {
-enum Entry { OpenSingle, SaveSingle, OpenAll, SaveAll };
 
 constexpr int LiveProgram = 0;
 constexpr int StoredPrograms = 6;
 const int ExchangedIds[] = {SysId::Input, SysId::Output, SysId::ChTypes, SysId::CurPreset, SysId::Power};
 // The live name's write.
 const QString RenameFrame = QStringLiteral("W t9 id0 item0 p0 n16");
-
-QAction* EntryOf(Ormix* w, Entry entry)
-{
-    return ChildOf<PresetFileBtn>(w, "QB_File_Menu")->findChild<QMenu*>()->actions().at(entry);
-}
-
-// Triggers an entry whose dialog returns the path.
-void Choose(Ormix* w, Entry entry, const QString& path)
-{
-    SetFileDialogAnswerer([path](const FileDialogRequest&) { return path; });
-    EntryOf(w, entry)->trigger();
-}
 
 QString LiveName() { return FixedTextToQString(CurProgram.name(), ProgramHead::NameFieldSize); }
 
@@ -168,7 +155,7 @@ struct RefusedCase {
     bool single;
     int group;
     const char* key;
-    Entry entry;
+    FileEntry entry;
     const char* message;
 };
 
@@ -213,9 +200,9 @@ private slots:
 
         Ormix* w = fx.Open();
         DetectorFrames::SettleImage();
-        QVERIFY(!EntryOf(w, OpenAll)->isEnabled());
-        QVERIFY(!EntryOf(w, SaveAll)->isEnabled());
-        Choose(w, OpenSingle, path);
+        QVERIFY(!FileMenuEntry(w, OpenAll)->isEnabled());
+        QVERIFY(!FileMenuEntry(w, SaveAll)->isEnabled());
+        ChooseInFileMenu(w, OpenSingle, path);
         QVERIFY(SameGroup(CurProgram, written));
         QCOMPARE(LiveName(), QStringLiteral("Share"));
         QCOMPARE(StripBox(w, 2, "QSpin_CH_Gain")->value(), int(written.channels[2].settings.gain()));
@@ -223,7 +210,7 @@ private slots:
         DetectorFrames detector;
         QCOMPARE(detector.Drain().size(), 0);
 
-        Choose(w, SaveSingle, files_.filePath(QStringLiteral("Saved Offline.vxis")));
+        ChooseInFileMenu(w, SaveSingle, files_.filePath(QStringLiteral("Saved Offline.vxis")));
         QCOMPARE(LiveName(), QStringLiteral("Share"));
         QVERIFY(NoRequest());
         QCOMPARE(fx.messages, QStringList{"保存场景成功！|2|0|2200"});
@@ -240,11 +227,11 @@ private slots:
         ResetHostState();
         QVERIFY(fx.OpenConnected(device));
         Ormix* w = fx.window.get();
-        QVERIFY(EntryOf(w, OpenAll)->isEnabled());
+        QVERIFY(FileMenuEntry(w, OpenAll)->isEnabled());
         QVERIFY(Settled(device));
         ForgetReceivedFrames(device);
 
-        Choose(w, OpenSingle, path);
+        ChooseInFileMenu(w, OpenSingle, path);
         QVERIFY(Downloaded(w, device));
         QCOMPARE(Described(ReceivedRequests(device)), DownloadThenRename(false));
         for (int c = 0; c < OutChannelMax; ++c)
@@ -269,7 +256,7 @@ private slots:
         QVERIFY(Settled(device));
         ForgetReceivedFrames(device);
 
-        Choose(w, OpenAll, path);
+        ChooseInFileMenu(w, OpenAll, path);
         QVERIFY(Downloaded(w, device));
         QCOMPARE(Described(ReceivedRequests(device)), DownloadThenRename(true));
         for (int p = 1; p <= StoredPrograms; ++p) {
@@ -299,7 +286,7 @@ private slots:
         QVERIFY(Settled(device));
         ForgetReceivedFrames(device);
 
-        Choose(w, OpenAll, path);
+        ChooseInFileMenu(w, OpenAll, path);
         QVERIFY(Downloaded(w, device));
         const QList<QByteArray> frames = ReceivedRequests(device);
         QCOMPARE(NameWritten(frames, 2), letters.left(13) + QByteArray(3, '\0'));
@@ -320,7 +307,7 @@ private slots:
         SetMsgBoxAnswerer({});
         const QString path = files_.filePath(QStringLiteral("Boxed Car.vxia"));
 
-        Choose(w, SaveAll, path);
+        ChooseInFileMenu(w, SaveAll, path);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path) && ShownWindow<QMsgBox>(), LinkWaitMs);
         QCOMPARE(ShownWindow<QMsgBox>()->findChild<QLabel*>(QStringLiteral("QMSG_content"))->text(),
                  QStringLiteral("保存整机场景成功！"));
@@ -344,7 +331,7 @@ private slots:
         ForgetReceivedFrames(device);
         const QString path = files_.filePath(QStringLiteral("Cut Car.vxia"));
 
-        Choose(w, SaveAll, path);
+        ChooseInFileMenu(w, SaveAll, path);
         QTRY_VERIFY_WITH_TIMEOUT(!ReceivedRequests(device).isEmpty(), LinkWaitMs);
         device.Unplug();
         QVERIFY(fx.LinkGone());
@@ -376,7 +363,7 @@ private slots:
         QVERIFY(Settled(device));
         ForgetReceivedFrames(device);
 
-        Choose(w, OpenAll, path);
+        ChooseInFileMenu(w, OpenAll, path);
         // The window's next frame is the status poll the link asked for
         // before the load: it is answered late, the download at once.
         const auto framesReceived = [&] {
@@ -415,7 +402,7 @@ private slots:
         const QString path = files_.filePath(QStringLiteral("Saved Car.vxia"));
         ForgetReceivedFrames(device);
 
-        Choose(w, SaveAll, path);
+        ChooseInFileMenu(w, SaveAll, path);
         QVERIFY(!QFile::exists(path));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path) && fx.messages.size() == 1, LinkWaitMs);
         QVERIFY(Settled(device));
@@ -456,7 +443,7 @@ private slots:
         ForgetReceivedFrames(*device_);
         connected_->messages.clear();
 
-        Choose(w, OpenSingle, path);
+        ChooseInFileMenu(w, OpenSingle, path);
         QVERIFY(Downloaded(w, *device_));
         QCOMPARE(LiveName(), c.liveName);
         QCOMPARE(ProcessorName(*device_, LiveProgram), c.liveName);
@@ -488,7 +475,7 @@ private slots:
         }();
         const int gainShown = StripBox(w, 2, "QSpin_CH_Gain")->value();
 
-        Choose(w, c.entry, path);
+        ChooseInFileMenu(w, c.entry, path);
         QCOMPARE(connected_->messages, QStringList{QString::fromUtf8(c.message)});
         QVERIFY(!BusyFlag);
         {
