@@ -70,7 +70,7 @@ QStringList BandWrites(int channel, const QByteArray& before)
     QStringList writes;
     for (int b = 0; b < ChannelBlock::BandCount; ++b)
         if (before.mid(b * ParamItemSize, ParamItemSize) != Channel(channel).mid(b * ParamItemSize, ParamItemSize))
-            writes << QStringLiteral("W t4 id%1 item%2 p0 n8").arg(channel).arg(b);
+            writes << DescribedWrite(Frame::TypeOutput, channel, b, Frame::LiveProgram, ParamItemSize);
     return writes;
 }
 }

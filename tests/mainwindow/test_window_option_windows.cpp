@@ -44,7 +44,11 @@ NumSpin* DelayBoxOf(DelayDlg* dialog, int output)
     return nullptr;
 }
 
-QString DelayWrite(int channel) { return QStringLiteral("W t4 id%1 item%2 p0 n8").arg(channel).arg(ChannelBlock::SettingsItem); }
+QString DelayWrite(int channel)
+{
+    return DescribedWrite(Frame::TypeOutput, channel, ChannelBlock::SettingsItem, Frame::LiveProgram,
+                          ParamItemSize);
+}
 
 int Delay(int channel) { return CurProgram.channels[std::size_t(channel)].settings.delay(); }
 }
@@ -134,8 +138,7 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(ClickAsUser(window->findChild<QWidget*>(QStringLiteral("QBtn_Noise"))));
         QCOMPARE(CurSysData.noiseGate(), Byte(before ? 0 : 1));
-        QTRY_VERIFY_WITH_TIMEOUT(Received() == QStringList{QStringLiteral("W t9 id%1 item0 p0 n8").arg(SysId::Output)}
-                                     && Settled(*device_),
+        QTRY_VERIFY_WITH_TIMEOUT(Received() == QStringList{SystemWrite(SysId::Output)} && Settled(*device_),
                                  LinkWaitMs);
         // The advanced part leaves the noise gate to the noise-gate part.
         QVERIFY(!window->findChild<QWidget*>(QStringLiteral("QBtn_InputNoise"))->isVisible());
@@ -239,8 +242,7 @@ private slots:
         QAction* none = menu->actions().first();
         QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(none).center());
         QTRY_COMPARE(int(CurSysData.chType(2)), int(ChType::None));
-        QTRY_VERIFY_WITH_TIMEOUT(Received().contains(QStringLiteral("W t9 id%1 item0 p0 n8").arg(SysId::ChTypes))
-                                     && Settled(*device_),
+        QTRY_VERIFY_WITH_TIMEOUT(Received().contains(SystemWrite(SysId::ChTypes)) && Settled(*device_),
                                  LinkWaitMs);
         QCOMPARE(fx_->window->OutRoutes[2]->geometry(), shownBefore);
     }

@@ -151,7 +151,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(fx_->loadOvers() >= 2 && !w->Overlay()->isVisible() && PollsAfterLastRequest(device, 3),
                                  LinkWaitMs);
         QCOMPARE(Described(ReceivedRequests(device)),
-                 QStringList{QStringLiteral("W t9 id%1 item0 p0 n8").arg(SysId::FactoryReset)} + FullReadDescribed());
+                 QStringList{SystemWrite(SysId::FactoryReset)} + FullReadDescribed());
         for (int c = 0; c < OutChannelMax; ++c) {
             QCOMPARE(BytesOf(CurProgram.channels[std::size_t(c)].data(), ChannelBlock::Size), factoryChannels.at(c));
             ChannelBlock factory;

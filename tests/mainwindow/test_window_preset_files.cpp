@@ -36,7 +36,7 @@ constexpr int LiveProgram = 0;
 constexpr int StoredPrograms = 6;
 const int ExchangedIds[] = {SysId::Input, SysId::Output, SysId::ChTypes, SysId::CurPreset, SysId::Power};
 // The live name's write.
-const QString RenameFrame = QStringLiteral("W t9 id0 item0 p0 n16");
+const QString RenameFrame = NameWrite(LiveProgram);
 
 QString LiveName() { return FixedTextToQString(CurProgram.name(), ProgramHead::NameFieldSize); }
 
@@ -58,24 +58,17 @@ bool NoRequest()
 // What the processor receives for a downloaded file and the rename after it.
 QStringList DownloadThenRename(bool complete)
 {
-    const QString systemWrite = QStringLiteral("W t9 id%1 item0 p0 n8");
-    const auto channels = [](int program) {
-        QStringList list;
-        for (int c = 0; c < OutChannelMax; ++c)
-            list << QStringLiteral("W t4 id%1 item0 p%2 n296").arg(c).arg(program);
-        return list;
-    };
-    QStringList frames{systemWrite.arg(SysId::Output)};
+    QStringList frames{SystemWrite(SysId::Output)};
     if (complete) {
         for (int id : ExchangedIds)
-            frames << systemWrite.arg(id);
+            frames << SystemWrite(id);
     }
-    frames << channels(LiveProgram);
+    frames << ChannelWrites(LiveProgram);
     if (complete) {
         for (int p = 1; p <= StoredPrograms; ++p)
-            frames << QStringLiteral("W t9 id0 item0 p%1 n16").arg(p) << channels(p);
+            frames << NameWrite(p) << ChannelWrites(p);
     }
-    frames << systemWrite.arg(SysId::Output) << RenameFrame;
+    frames << SystemWrite(SysId::Output) << RenameFrame;
     return frames;
 }
 
@@ -411,7 +404,7 @@ private slots:
         QStringList reads;
         for (int p = 1; p <= StoredPrograms; ++p)
             for (int c = 0; c < OutChannelMax; ++c)
-                reads << QStringLiteral("R t4 id%1 item119 p%2 n8").arg(c).arg(p);
+                reads << DescribedRead(Frame::TypeOutput, c, Frame::ItemWholeBlock, p);
         QCOMPARE(Described(ReceivedRequests(device)), reads + QStringList{RenameFrame});
         QCOMPARE(ProcessorName(device, LiveProgram), QStringLiteral("Saved Car"));
 

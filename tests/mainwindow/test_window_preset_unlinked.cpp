@@ -27,7 +27,7 @@ const QString NotConnected = MessageRecord(QStringLiteral("未连接设备！"),
 
 QStringList ConnectReads()
 {
-    return QStringList{QStringLiteral("R t9 id%1 item0 p0 n8").arg(SysId::Version)} + FullReadDescribed();
+    return QStringList{DescribedRead(Frame::TypeSystem, SysId::Version, 0, 0)} + FullReadDescribed();
 }
 }
 
