@@ -8,6 +8,7 @@
 #include "WindowActions.h"
 #include "support/ProcessorState.h"
 #include "support/TestMain.h"
+#include "support/WheelInput.h"
 #include "support/WindowInput.h"
 
 #include "controls/PixmapSlider.h"
@@ -15,8 +16,6 @@
 #include "mainwindow/panels/MainGain_Dlg.h"
 #include "model/LinkState.h"
 #include "model/ProgramImages.h"
-
-#include <QWheelEvent>
 
 #include <functional>
 
@@ -144,10 +143,7 @@ private slots:
         QVERIFY(!slider->hasFocus());
         QTest::keyClick(window->windowHandle(), Qt::Key_Down);
         NumSpin* eqBox = ColumnBox(window, 0, "QSpin_EQDB");
-        const QPointF inside(eqBox->rect().center());
-        QWheelEvent turn(inside, QPointF(eqBox->mapToGlobal(inside.toPoint())), QPoint(), QPoint(0, -120),
-                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(eqBox, &turn);
+        WheelNotch(eqBox, -1);
         QCOMPARE(slider->value(), volume);
     }
 };
