@@ -16,18 +16,17 @@
 #include "dialogs/UpgradeDlg.h"
 #include "dialogs/UpgradeFlow.h"
 #include "dialogs/UpgradeProcessDlg.h"
-#include "link/UsbAccess.h"
 #include "link/UpgradeState.h"
+#include "link/UsbAccess.h"
 #include "model/GlobalConfig.h"
 #include "model/ParamImage.h"
+#include "support/MessageRecord.h"
 #include "support/TestMain.h"
 
+using namespace testsupport;
+
 namespace {
-QString Record(const QString& text, int icon, int layout, int ms)
-{
-    return QStringLiteral("%1|%2|%3|%4").arg(text).arg(icon).arg(layout).arg(ms);
-}
-const QString ChooseFile = Record(QStringLiteral("请选择固件文件"), 1, 0, 2200);
+const QString ChooseFile = MessageRecord(QStringLiteral("请选择固件文件"), 1, 0, 2200);
 
 SimConfig Named(const char* name)
 {
@@ -69,10 +68,7 @@ private slots:
     void init()
     {
         shown_.clear();
-        SetMsgBoxAnswerer([this](const QString& text, int icon, int layout, int ms) {
-            shown_ << Record(text, icon, layout, ms);
-            return 1;
-        });
+        RecordMessageBoxes(shown_);
         HexFileName.clear();
         HexFileDir = dir_.path();
     }
@@ -135,8 +131,10 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("message");
         QTest::newRow("empty path") << QString() << ChooseFile;
-        QTest::newRow("no such file") << QStringLiteral("/no/such.bin") << Record(QStringLiteral("文件不存在！"), 1, 0, 2200);
-        QTest::newRow("no processor") << QStringLiteral("image") << Record(QStringLiteral("没有连接可以打开！"), 1, 0, 2200);
+        QTest::newRow("no such file")
+            << QStringLiteral("/no/such.bin") << MessageRecord(QStringLiteral("文件不存在！"), 1, 0, 2200);
+        QTest::newRow("no processor")
+            << QStringLiteral("image") << MessageRecord(QStringLiteral("没有连接可以打开！"), 1, 0, 2200);
     }
     void updateRefusals()
     {

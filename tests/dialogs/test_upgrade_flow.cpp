@@ -15,22 +15,21 @@
 #include "dialogs/UpgradeProcessDlg.h"
 #include "link/DeviceWatcher.h"
 #include "link/UsbAccess.h"
+#include "support/MessageRecord.h"
 #include "support/TestMain.h"
+
+using namespace testsupport;
 
 namespace {
 constexpr int WaitMs = 10000;
 
-QString Record(const QString& text, int icon, int layout, int ms)
-{
-    return QStringLiteral("%1|%2|%3|%4").arg(text).arg(icon).arg(layout).arg(ms);
-}
-const QString Completed = Record(QStringLiteral("固件更新完成！"), 5, 0, 0);
-const QString CloseRefused = Record(QStringLiteral("固件更新中，禁止关闭进度窗口···"), 1, 0, 2000);
-const QString Busy = Record(QStringLiteral("固件正在更新，请等待更新结束！"), 1, 0, 2200);
+const QString Completed = MessageRecord(QStringLiteral("固件更新完成！"), 5, 0, 0);
+const QString CloseRefused = MessageRecord(QStringLiteral("固件更新中，禁止关闭进度窗口···"), 1, 0, 2000);
+const QString Busy = MessageRecord(QStringLiteral("固件正在更新，请等待更新结束！"), 1, 0, 2200);
 
 QString Failed(const char* reason)
 {
-    return Record(QStringLiteral("固件更新失败\n") + QString::fromUtf8(reason), 4, 0, 0);
+    return MessageRecord(QStringLiteral("固件更新失败\n") + QString::fromUtf8(reason), 4, 0, 0);
 }
 
 SimConfig Named(const char* name)
@@ -81,10 +80,7 @@ private slots:
     void init()
     {
         shown_.clear();
-        SetMsgBoxAnswerer([this](const QString& text, int icon, int layout, int ms) {
-            shown_ << Record(text, icon, layout, ms);
-            return 1;
-        });
+        RecordMessageBoxes(shown_);
     }
     void cleanup() { SetMsgBoxAnswerer({}); }
 

@@ -140,10 +140,7 @@ inline const QStringList Skipped{QStringLiteral("QRB_RightToLeft"), QStringLiter
 // fixture's list of shown boxes.
 inline void AnswerMessagesWith(WindowFixture& fx, int answer)
 {
-    SetMsgBoxAnswerer([&fx, answer](const QString& text, int icon, int layout, int ms) {
-        fx.messages << MessageRecord(text, icon, layout, ms);
-        return answer;
-    });
+    RecordMessageBoxes(fx.messages, answer);
 }
 
 // Every output channel different from every other in every band, crossover

@@ -3,6 +3,7 @@
 // and recorded, against substitute processors on the virtual bus.
 
 #include "support/LinkSession.h"
+#include "support/MessageRecord.h"
 
 #include "controls/ShowMsgBox.h"
 #include "dialogs/LoadDisplayDlg.h"
@@ -17,12 +18,6 @@
 #include <memory>
 
 namespace testsupport {
-
-// "text|icon|layout|ms" of each box shown.
-inline QString MessageRecord(const QString& text, int icon, int layout, int ms)
-{
-    return QStringLiteral("%1|%2|%3|%4").arg(text).arg(icon).arg(layout).arg(ms);
-}
 
 inline SimConfig NamedSim(const char* name)
 {
@@ -39,10 +34,7 @@ public:
         ResetHostState();
         ClearUsbSettings();
         BusyFlag = false;
-        SetMsgBoxAnswerer([this](const QString& text, int icon, int layout, int ms) {
-            messages << MessageRecord(text, icon, layout, ms);
-            return 1;
-        });
+        RecordMessageBoxes(messages);
     }
     ~WindowFixture()
     {

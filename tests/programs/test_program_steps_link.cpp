@@ -52,10 +52,7 @@ class StepWindow {
 public:
     StepWindow(Way way, Action action)
     {
-        SetMsgBoxAnswerer([this](const QString& text, int icon, int buttons, int autoCloseMs) {
-            asked << Asked(text, icon, buttons, autoCloseMs);
-            return 1;
-        });
+        RecordMessageBoxes(asked);
         if (way == Way::Panel) {
             window_ = std::make_unique<PresetForm>();
         } else {
