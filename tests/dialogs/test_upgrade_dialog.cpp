@@ -21,19 +21,13 @@
 #include "model/GlobalConfig.h"
 #include "model/ParamImage.h"
 #include "support/MessageRecord.h"
+#include "support/SimDevices.h"
 #include "support/TestMain.h"
 
 using namespace testsupport;
 
 namespace {
 const QString ChooseFile = MessageRecord(QStringLiteral("请选择固件文件"), 1, 0, 2200);
-
-SimConfig Named(const char* name)
-{
-    SimConfig config;
-    config.name = QString::fromLatin1(name);
-    return config;
-}
 }
 
 class TestUpgradeDialog : public QObject {
@@ -153,7 +147,7 @@ private slots:
     // nothing more.
     void oneProcessorStartsAtOnce()
     {
-        SimBusDevice device(Named("only"));
+        SimBusDevice device(NamedSim("only"));
         QVERIFY(device.Plug());
         HexFileName = WriteImage();
         UpgradeFlow flow;
@@ -181,8 +175,8 @@ private slots:
     // processor, and the pick holds the processor the entry named.
     void severalProcessorsAreChosenFrom()
     {
-        SimBusDevice first(Named("first"));
-        SimBusDevice second(Named("second"));
+        SimBusDevice first(NamedSim("first"));
+        SimBusDevice second(NamedSim("second"));
         QVERIFY(first.Plug() && second.Plug());
         UpgradeDlg dialog;
         PathBox(dialog)->setText(WriteImage());
@@ -208,9 +202,9 @@ private slots:
     void theChoicesFollowTheBus()
     {
         RegisterUsbNotify();
-        SimBusDevice first(Named("first"));
-        SimBusDevice second(Named("second"));
-        SimBusDevice third(Named("third"));
+        SimBusDevice first(NamedSim("first"));
+        SimBusDevice second(NamedSim("second"));
+        SimBusDevice third(NamedSim("third"));
         QVERIFY(first.Plug() && second.Plug());
         UpgradeDlg dialog;
         PathBox(dialog)->setText(WriteImage());

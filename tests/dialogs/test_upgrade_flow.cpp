@@ -16,7 +16,9 @@
 #include "link/DeviceWatcher.h"
 #include "link/UsbAccess.h"
 #include "support/MessageRecord.h"
+#include "support/SimDevices.h"
 #include "support/TestMain.h"
+#include "support/UpgradePicks.h"
 
 using namespace testsupport;
 
@@ -30,35 +32,6 @@ const QString Busy = MessageRecord(QStringLiteral("固件正在更新，请等�
 QString Failed(const char* reason)
 {
     return MessageRecord(QStringLiteral("固件更新失败\n") + QString::fromUtf8(reason), 4, 0, 0);
-}
-
-SimConfig Named(const char* name)
-{
-    SimConfig config;
-    config.name = QString::fromLatin1(name);
-    return config;
-}
-
-UpgradePick PickOf(SimBusDevice& device)
-{
-    for (const UpgradePick& choice : ListUpgradeChoices())
-        if (choice.path == device.DevicePath())
-            return choice;
-    return {};
-}
-
-// Lets a removal notice of the device pass.
-bool UnplugSeen(SimBusDevice& device)
-{
-    QSignalSpy removed(UsbNotifier(), &DeviceWatcher::deviceRemoved);
-    device.Unplug();
-    return removed.wait(WaitMs) || removed.count() > 0;
-}
-
-bool PlugSeen(SimBusDevice& device)
-{
-    QSignalSpy arrived(UsbNotifier(), &DeviceWatcher::deviceArrived);
-    return device.Plug() && (arrived.wait(WaitMs) || arrived.count() > 0);
 }
 }
 
@@ -88,7 +61,7 @@ private slots:
     // close while the upgrade runs, and goes with the box that tells the end.
     void anUpgradeFromThePickToTheEnd()
     {
-        SimBusDevice device(Named("picked"));
+        SimBusDevice device(NamedSim("picked"));
         QVERIFY(PlugSeen(device));
         UpgradeFlow flow;
         QSignalSpy start(&flow, &UpgradeFlow::startUpgrade);
@@ -139,8 +112,8 @@ private slots:
     {
         QFETCH(bool, replaced);
         QFETCH(QString, message);
-        SimBusDevice picked(Named("second"));
-        SimBusDevice other(Named("second"));
+        SimBusDevice picked(NamedSim("second"));
+        SimBusDevice other(NamedSim("second"));
         QVERIFY(PlugSeen(picked));
         UpgradeFlow flow;
         QSignalSpy start(&flow, &UpgradeFlow::startUpgrade);
@@ -171,7 +144,7 @@ private slots:
     void aCancelGivesTheLinkBack()
     {
         QFETCH(bool, releasedFirst);
-        SimBusDevice device(Named("picked"));
+        SimBusDevice device(NamedSim("picked"));
         QVERIFY(PlugSeen(device));
         UpgradeFlow flow;
         QSignalSpy start(&flow, &UpgradeFlow::startUpgrade);

@@ -236,7 +236,7 @@ private slots:
         QFETCH(QStringList, frames);
         QFETCH(QStringList, messages);
         SimBusDevice device;
-        QVERIFY(WindowFixture::Plug(device));
+        QVERIFY(PlugSeen(device));
         GallerySession session;
         QString error;
         QVERIFY2(LinkAndSettle(session, device, &error), qPrintable(error));
@@ -262,7 +262,7 @@ private slots:
     {
         QFETCH(QString, page);
         SimBusDevice device;
-        QVERIFY(WindowFixture::Plug(device));
+        QVERIFY(PlugSeen(device));
         GallerySession session;
         QString error;
         QVERIFY2(LinkAndSettle(session, device, &error), qPrintable(error));
@@ -298,7 +298,7 @@ private slots:
     void typedDelayIsSentBeforeTheSessionEnds()
     {
         SimBusDevice device;
-        QVERIFY(WindowFixture::Plug(device));
+        QVERIFY(PlugSeen(device));
         {
             GallerySession session(QString(), LinkWaitMs);
             QString error;

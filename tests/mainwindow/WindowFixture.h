@@ -4,10 +4,10 @@
 
 #include "support/LinkSession.h"
 #include "support/MessageRecord.h"
+#include "support/SimDevices.h"
 
 #include "controls/ShowMsgBox.h"
 #include "dialogs/LoadDisplayDlg.h"
-#include "link/DeviceWatcher.h"
 #include "mainwindow/Ormix.h"
 #include "skin/Skin.h"
 #include "model/GlobalConfig.h"
@@ -18,13 +18,6 @@
 #include <memory>
 
 namespace testsupport {
-
-inline SimConfig NamedSim(const char* name)
-{
-    SimConfig config;
-    config.name = QString::fromLatin1(name);
-    return config;
-}
 
 class WindowFixture {
 public:
@@ -43,21 +36,6 @@ public:
         SetMsgBoxAnswerer({});
     }
 
-    // Plugs a processor in and lets the notice of its arrival pass before any
-    // window exists, so that only what a test does next reaches the window.
-    static bool Plug(SimBusDevice& device)
-    {
-        RegisterUsbNotify();
-        QSignalSpy arrived(UsbNotifier(), &DeviceWatcher::deviceArrived);
-        return device.Plug()
-               && QTest::qWaitFor([&] {
-                      for (const QList<QVariant>& call : arrived)
-                          if (call.first().toString() == device.DevicePath())
-                              return true;
-                      return false;
-                  }, LinkWaitMs);
-    }
-
     Ormix* Open()
     {
         return Adopt(new Ormix);
@@ -74,7 +52,7 @@ public:
     // Plugs the processor in, opens the window and connects as the start does.
     bool OpenConnected(SimBusDevice& device)
     {
-        if (!Plug(device))
+        if (!PlugSeen(device))
             return false;
         Open()->SLOT_AutoConnectUSB();
         return Connected();

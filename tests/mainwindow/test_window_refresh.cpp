@@ -139,7 +139,7 @@ private slots:
         output2.settings.setGain(420);
         SetProcessorChannel(device, LiveProgram, 1, output2);
         QVERIFY(SetProcessorName(device, LiveProgram, QStringLiteral("爵士")));
-        QVERIFY(WindowFixture::Plug(device));
+        QVERIFY(PlugSeen(device));
         Ormix* w = fx.Open();
         QVERIFY(QTest::qWaitForWindowExposed(w, LinkWaitMs));
         QVERIFY(LinkTwoPairs(w));

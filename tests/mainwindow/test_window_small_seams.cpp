@@ -112,7 +112,7 @@ private slots:
     {
         QFETCH(CloseRequest, request);
         SimBusDevice device(NamedSim("slow"));
-        QVERIFY(WindowFixture::Plug(device));
+        QVERIFY(PlugSeen(device));
         SimFaults slow;
         slow.delayMs = ReplyDelayMs;
         SetFaults(device, slow);
