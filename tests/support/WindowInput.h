@@ -120,7 +120,12 @@ inline QList<QMsgBox*> ShownMsgBoxes(const QString& title)
     }
     return shown;
 }
-inline QList<QMsgBox*> LostLinkBoxes() { return ShownMsgBoxes(QStringLiteral("USB连接已断开")); }
+// The title of the box that tells the link is lost.
+inline const QString LostLinkTitle = QStringLiteral("USB连接已断开");
+inline QList<QMsgBox*> LostLinkBoxes()
+{
+    return ShownMsgBoxes(LostLinkTitle);
+}
 
 // Asks the window to close as request() does, from inside the program's event
 // loop run as main does: true when the window ended it with its own exit code.
