@@ -234,14 +234,13 @@ protected:
     {
         if (event->type() == QEvent::Show) {
             const auto* box = qobject_cast<QMsgBox*>(watched);
-            if (box && box->windowTitle() == QLatin1String(LostLinkTitle))
+            if (box && box->windowTitle() == testsupport::LostLinkTitle)
                 ++shown_;
         }
         return false;
     }
 
 private:
-    static constexpr char LostLinkTitle[] = "USB连接已断开";
     std::atomic<int> shown_{0};
 };
 

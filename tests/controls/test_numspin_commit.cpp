@@ -9,19 +9,18 @@
 #include "model/ToolSettings.h"
 #include "support/MessageBoxWatch.h"
 #include "support/TestMain.h"
+#include "support/WheelInput.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 
 #include <memory>
 
 namespace {
 constexpr int WaitMs = 5000;
-constexpr int OneNotch = 120;
 
 const SpinSetup Attenuation{SpinTypeMasterAttenuation, 0, 100, 1, 100, 20.0, Temp25C, QStringLiteral("%")};
 const SpinSetup Plain{SpinTypePlain, 0, 100, 0, 0, 20.0};
@@ -215,10 +214,7 @@ private slots:
         if (notches == 0) {
             QTest::keyClick(box_, Qt::Key_Up);
         } else {
-            const QPointF inside(box_->rect().center());
-            QWheelEvent wheel(inside, QPointF(box_->mapToGlobal(inside.toPoint())), QPoint(),
-                              QPoint(0, notches * OneNotch), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-            QApplication::sendEvent(box_, &wheel);
+            testsupport::WheelNotch(box_, notches);
         }
         QCOMPARE(box_->text(), shown);
         // Reported as it is made, with the box still focused.

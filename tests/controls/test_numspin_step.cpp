@@ -5,10 +5,10 @@
 
 #include "controls/NumSpin.h"
 #include "support/TestMain.h"
+#include "support/WheelInput.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QWheelEvent>
 
 namespace {
 // How a focused box is stepped up: the toolkit's keys and wheel, or a window's step.
@@ -17,13 +17,9 @@ enum class StepUp { Wheel, UpKey, PageUpKey, WindowStep };
 void Step(NumSpin& box, StepUp how)
 {
     switch (how) {
-    case StepUp::Wheel: {
-        const QPoint at = box.rect().center();
-        QWheelEvent notch(at, box.mapToGlobal(at), QPoint(), QPoint(0, QWheelEvent::DefaultDeltasPerStep),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(&box, &notch);
+    case StepUp::Wheel:
+        testsupport::WheelNotch(&box);
         break;
-    }
     case StepUp::UpKey:
         QTest::keyClick(&box, Qt::Key_Up);
         break;

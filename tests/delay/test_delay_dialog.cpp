@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QSignalSpy>
-#include <QWheelEvent>
 
 #include <array>
 
@@ -22,6 +21,7 @@
 #include "model/ToolSettings.h"
 #include "model/Units.h"
 #include "support/TestMain.h"
+#include "support/WheelInput.h"
 
 using Outputs = std::array<int, OutChannelMax>;
 Q_DECLARE_METATYPE(Outputs)
@@ -311,10 +311,7 @@ private slots:
 
         for (int i = 0; i < steps.size(); ++i) {
             if (steps[i] == WheelNotchUp) {
-                const QPoint at = box->rect().center();
-                QWheelEvent notch(at, box->mapToGlobal(at), QPoint(), QPoint(0, QWheelEvent::DefaultDeltasPerStep),
-                                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-                QCoreApplication::sendEvent(box, &notch);
+                testsupport::WheelNotch(box);
             } else {
                 QTest::keyClick(box, Qt::Key(steps[i]));
             }
@@ -341,10 +338,7 @@ private slots:
         QTest::keyClick(dialog.windowHandle(), Qt::Key_Backspace);
         QCOMPARE(box->text(), QString());
 
-        const QPoint at = box->rect().center();
-        QWheelEvent notch(at, box->mapToGlobal(at), QPoint(), QPoint(0, QWheelEvent::DefaultDeltasPerStep),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(box, &notch);
+        testsupport::WheelNotch(box);
 
         QCOMPARE(StoredDelays(), (Outputs{401, 351, 7, 0, 0, 0}));
         box->clearFocus();

@@ -3,14 +3,13 @@
 // buttons choose the display unit and write nothing.
 
 #include <QSignalSpy>
-#include <QWheelEvent>
 
 #include <array>
 
 #include "controls/CustomButton.h"
 #include "controls/NumSpin.h"
-#include "controls/ShowMsgBox.h"
 #include "controls/PixmapSlider.h"
+#include "controls/ShowMsgBox.h"
 #include "controls/myPushButton.h"
 #include "delay/DelayForm.h"
 #include "model/Defaults.h"
@@ -18,6 +17,7 @@
 #include "model/Selection.h"
 #include "model/ToolSettings.h"
 #include "support/TestMain.h"
+#include "support/WheelInput.h"
 
 using Outputs = std::array<int, OutChannelMax>;
 Q_DECLARE_METATYPE(Outputs)
@@ -63,14 +63,6 @@ enum class Edit { Typed, Slider, Plus, Minus, UnitCm, UnitMs, UnitInch };
 
 // A step of the steps table: a key, or one wheel notch up.
 constexpr int WheelNotchUp = 0;
-
-void WheelNotch(QWidget* box)
-{
-    const QPoint at = box->rect().center();
-    QWheelEvent notch(at, box->mapToGlobal(at), QPoint(), QPoint(0, QWheelEvent::DefaultDeltasPerStep), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(box, &notch);
-}
 }
 Q_DECLARE_METATYPE(Edit)
 
@@ -211,7 +203,7 @@ private slots:
 
         for (int i = 0; i < steps.size(); ++i) {
             if (steps[i] == WheelNotchUp)
-                WheelNotch(box);
+                testsupport::WheelNotch(box);
             else
                 QTest::keyClick(box, Qt::Key(steps[i]));
             QCOMPARE(StoredDelays()[Selected], delays[i]);
@@ -232,7 +224,7 @@ private slots:
         QTRY_VERIFY(box->hasFocus());
         QTest::keyClick(form.windowHandle(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(form.windowHandle(), Qt::Key_Backspace);
-        WheelNotch(box);
+        testsupport::WheelNotch(box);
         QCOMPARE(StoredDelays()[Selected], 338);
         box->clearFocus();
         QCOMPARE(StoredDelays()[Selected], 338);

@@ -13,21 +13,18 @@
 #include "controls/ShowMsgBox.h"
 #include "dialogs/AboutDlg.h"
 #include "dialogs/OptionsMenuBtn.h"
-#include "skin/Skin.h"
 #include "model/GlobalConfig.h"
 #include "model/ToolSettings.h"
+#include "skin/Skin.h"
 #include "support/LinkSession.h"
+#include "support/MessageRecord.h"
 #include "support/TestMain.h"
 
 using namespace testsupport;
 
 namespace {
-QString Record(const QString& text, int icon, int layout, int ms)
-{
-    return QStringLiteral("%1|%2|%3|%4").arg(text).arg(icon).arg(layout).arg(ms);
-}
-const QString ResetQuestion = Record(QStringLiteral("是否恢复出厂设置？"), 1, 4, 0);
-const QString NoDevice = Record(QStringLiteral("未找到设备！"), 1, 0, 2200);
+const QString ResetQuestion = MessageRecord(QStringLiteral("是否恢复出厂设置？"), 1, 4, 0);
+const QString NoDevice = MessageRecord(QStringLiteral("未找到设备！"), 1, 0, 2200);
 
 QStringList EntryTexts(const OptionsMenuBtn& button)
 {
@@ -93,7 +90,7 @@ private slots:
         shown_.clear();
         answer_ = 1;
         SetMsgBoxAnswerer([this](const QString& text, int icon, int layout, int ms) {
-            shown_ << Record(text, icon, layout, ms);
+            shown_ << MessageRecord(text, icon, layout, ms);
             return answer_;
         });
         DeviceMode = 3;

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QWheelEvent>
 
 #include <cstring>
 #include <functional>
@@ -29,6 +28,7 @@
 #include "support/FrameBytes.h"
 #include "support/MessageBoxWatch.h"
 #include "support/TestMain.h"
+#include "support/WheelInput.h"
 
 using namespace testsupport;
 
@@ -451,10 +451,7 @@ private slots:
 
         QTest::keyClick(dialog.windowHandle(), Qt::Key_Up);
         QCOMPARE(int(CurSysData.mixerReduction()), 41);
-        const QPoint at = box->rect().center();
-        QWheelEvent notch(at, box->mapToGlobal(at), QPoint(), QPoint(0, QWheelEvent::DefaultDeltasPerStep),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(box, &notch);
+        WheelNotch(box);
         QCOMPARE(int(CurSysData.mixerReduction()), 42);
         QTest::keyClick(dialog.windowHandle(), Qt::Key_PageUp);
         QCOMPARE(int(CurSysData.mixerReduction()), 52);

@@ -16,25 +16,18 @@
 #include "dialogs/UpgradeDlg.h"
 #include "dialogs/UpgradeFlow.h"
 #include "dialogs/UpgradeProcessDlg.h"
-#include "link/UsbAccess.h"
 #include "link/UpgradeState.h"
+#include "link/UsbAccess.h"
 #include "model/GlobalConfig.h"
 #include "model/ParamImage.h"
+#include "support/MessageRecord.h"
+#include "support/SimDevices.h"
 #include "support/TestMain.h"
 
-namespace {
-QString Record(const QString& text, int icon, int layout, int ms)
-{
-    return QStringLiteral("%1|%2|%3|%4").arg(text).arg(icon).arg(layout).arg(ms);
-}
-const QString ChooseFile = Record(QStringLiteral("请选择固件文件"), 1, 0, 2200);
+using namespace testsupport;
 
-SimConfig Named(const char* name)
-{
-    SimConfig config;
-    config.name = QString::fromLatin1(name);
-    return config;
-}
+namespace {
+const QString ChooseFile = MessageRecord(QStringLiteral("请选择固件文件"), 1, 0, 2200);
 }
 
 class TestUpgradeDialog : public QObject {
@@ -69,10 +62,7 @@ private slots:
     void init()
     {
         shown_.clear();
-        SetMsgBoxAnswerer([this](const QString& text, int icon, int layout, int ms) {
-            shown_ << Record(text, icon, layout, ms);
-            return 1;
-        });
+        RecordMessageBoxes(shown_);
         HexFileName.clear();
         HexFileDir = dir_.path();
     }
@@ -135,8 +125,10 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("message");
         QTest::newRow("empty path") << QString() << ChooseFile;
-        QTest::newRow("no such file") << QStringLiteral("/no/such.bin") << Record(QStringLiteral("文件不存在！"), 1, 0, 2200);
-        QTest::newRow("no processor") << QStringLiteral("image") << Record(QStringLiteral("没有连接可以打开！"), 1, 0, 2200);
+        QTest::newRow("no such file")
+            << QStringLiteral("/no/such.bin") << MessageRecord(QStringLiteral("文件不存在！"), 1, 0, 2200);
+        QTest::newRow("no processor")
+            << QStringLiteral("image") << MessageRecord(QStringLiteral("没有连接可以打开！"), 1, 0, 2200);
     }
     void updateRefusals()
     {
@@ -155,7 +147,7 @@ private slots:
     // nothing more.
     void oneProcessorStartsAtOnce()
     {
-        SimBusDevice device(Named("only"));
+        SimBusDevice device(NamedSim("only"));
         QVERIFY(device.Plug());
         HexFileName = WriteImage();
         UpgradeFlow flow;
@@ -183,8 +175,8 @@ private slots:
     // processor, and the pick holds the processor the entry named.
     void severalProcessorsAreChosenFrom()
     {
-        SimBusDevice first(Named("first"));
-        SimBusDevice second(Named("second"));
+        SimBusDevice first(NamedSim("first"));
+        SimBusDevice second(NamedSim("second"));
         QVERIFY(first.Plug() && second.Plug());
         UpgradeDlg dialog;
         PathBox(dialog)->setText(WriteImage());
@@ -210,9 +202,9 @@ private slots:
     void theChoicesFollowTheBus()
     {
         RegisterUsbNotify();
-        SimBusDevice first(Named("first"));
-        SimBusDevice second(Named("second"));
-        SimBusDevice third(Named("third"));
+        SimBusDevice first(NamedSim("first"));
+        SimBusDevice second(NamedSim("second"));
+        SimBusDevice third(NamedSim("third"));
         QVERIFY(first.Plug() && second.Plug());
         UpgradeDlg dialog;
         PathBox(dialog)->setText(WriteImage());

@@ -15,51 +15,23 @@
 #include "dialogs/UpgradeProcessDlg.h"
 #include "link/DeviceWatcher.h"
 #include "link/UsbAccess.h"
+#include "support/MessageRecord.h"
+#include "support/SimDevices.h"
 #include "support/TestMain.h"
+#include "support/UpgradePicks.h"
+
+using namespace testsupport;
 
 namespace {
 constexpr int WaitMs = 10000;
 
-QString Record(const QString& text, int icon, int layout, int ms)
-{
-    return QStringLiteral("%1|%2|%3|%4").arg(text).arg(icon).arg(layout).arg(ms);
-}
-const QString Completed = Record(QStringLiteral("固件更新完成！"), 5, 0, 0);
-const QString CloseRefused = Record(QStringLiteral("固件更新中，禁止关闭进度窗口···"), 1, 0, 2000);
-const QString Busy = Record(QStringLiteral("固件正在更新，请等待更新结束！"), 1, 0, 2200);
+const QString Completed = MessageRecord(QStringLiteral("固件更新完成！"), 5, 0, 0);
+const QString CloseRefused = MessageRecord(QStringLiteral("固件更新中，禁止关闭进度窗口···"), 1, 0, 2000);
+const QString Busy = MessageRecord(QStringLiteral("固件正在更新，请等待更新结束！"), 1, 0, 2200);
 
 QString Failed(const char* reason)
 {
-    return Record(QStringLiteral("固件更新失败\n") + QString::fromUtf8(reason), 4, 0, 0);
-}
-
-SimConfig Named(const char* name)
-{
-    SimConfig config;
-    config.name = QString::fromLatin1(name);
-    return config;
-}
-
-UpgradePick PickOf(SimBusDevice& device)
-{
-    for (const UpgradePick& choice : ListUpgradeChoices())
-        if (choice.path == device.DevicePath())
-            return choice;
-    return {};
-}
-
-// Lets a removal notice of the device pass.
-bool UnplugSeen(SimBusDevice& device)
-{
-    QSignalSpy removed(UsbNotifier(), &DeviceWatcher::deviceRemoved);
-    device.Unplug();
-    return removed.wait(WaitMs) || removed.count() > 0;
-}
-
-bool PlugSeen(SimBusDevice& device)
-{
-    QSignalSpy arrived(UsbNotifier(), &DeviceWatcher::deviceArrived);
-    return device.Plug() && (arrived.wait(WaitMs) || arrived.count() > 0);
+    return MessageRecord(QStringLiteral("固件更新失败\n") + QString::fromUtf8(reason), 4, 0, 0);
 }
 }
 
@@ -81,10 +53,7 @@ private slots:
     void init()
     {
         shown_.clear();
-        SetMsgBoxAnswerer([this](const QString& text, int icon, int layout, int ms) {
-            shown_ << Record(text, icon, layout, ms);
-            return 1;
-        });
+        RecordMessageBoxes(shown_);
     }
     void cleanup() { SetMsgBoxAnswerer({}); }
 
@@ -92,7 +61,7 @@ private slots:
     // close while the upgrade runs, and goes with the box that tells the end.
     void anUpgradeFromThePickToTheEnd()
     {
-        SimBusDevice device(Named("picked"));
+        SimBusDevice device(NamedSim("picked"));
         QVERIFY(PlugSeen(device));
         UpgradeFlow flow;
         QSignalSpy start(&flow, &UpgradeFlow::startUpgrade);
@@ -143,8 +112,8 @@ private slots:
     {
         QFETCH(bool, replaced);
         QFETCH(QString, message);
-        SimBusDevice picked(Named("second"));
-        SimBusDevice other(Named("second"));
+        SimBusDevice picked(NamedSim("second"));
+        SimBusDevice other(NamedSim("second"));
         QVERIFY(PlugSeen(picked));
         UpgradeFlow flow;
         QSignalSpy start(&flow, &UpgradeFlow::startUpgrade);
@@ -175,7 +144,7 @@ private slots:
     void aCancelGivesTheLinkBack()
     {
         QFETCH(bool, releasedFirst);
-        SimBusDevice device(Named("picked"));
+        SimBusDevice device(NamedSim("picked"));
         QVERIFY(PlugSeen(device));
         UpgradeFlow flow;
         QSignalSpy start(&flow, &UpgradeFlow::startUpgrade);

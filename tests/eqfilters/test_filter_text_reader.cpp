@@ -16,19 +16,6 @@ struct Taken {
     int line;
 };
 
-QString Filters(const FilterTextReading& reading)
-{
-    QStringList shown;
-    for (const PeakingFilter& f : reading.filters)
-        shown << QStringLiteral("%1 Hz %2 dB %3%4 @%5")
-                     .arg(f.hz)
-                     .arg(f.gainDB)
-                     .arg(f.widthInOctaves ? "BW " : "Q ")
-                     .arg(f.width)
-                     .arg(f.line);
-    return shown.join(QStringLiteral(", "));
-}
-
 QString Expected(const QVector<Taken>& taken)
 {
     QStringList shown;
@@ -40,6 +27,15 @@ QString Expected(const QVector<Taken>& taken)
                      .arg(f.width)
                      .arg(f.line);
     return shown.join(QStringLiteral(", "));
+}
+
+// The filters read, shown as the expected ones are.
+QString Filters(const FilterTextReading& reading)
+{
+    QVector<Taken> taken;
+    for (const PeakingFilter& f : reading.filters)
+        taken.append({f.hz, f.gainDB, f.width, f.widthInOctaves, f.line});
+    return Expected(taken);
 }
 
 const char* const Header = "Filter Settings file\n"

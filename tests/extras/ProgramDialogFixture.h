@@ -7,13 +7,14 @@
 #include "controls/myPushButton.h"
 #include "extras/MCUPreset_Load_Save_Dlg.h"
 #include "extras/NewMCUPresetDlg.h"
-#include "programs/FactoryProgramFile.h"
 #include "extras/SaveDlg.h"
 #include "link/RequestFlags.h"
 #include "model/ProgramImages.h"
 #include "model/Selection.h"
 #include "model/TextHelpers.h"
 #include "presets/PresetFileInfo.h"
+#include "programs/FactoryProgramFile.h"
+#include "support/MessageRecord.h"
 
 #include <QFile>
 
@@ -33,14 +34,14 @@ constexpr int DialogWaitMs = 5000;
 enum class DialogKind { Programs, BuiltIn };
 Q_DECLARE_METATYPE(DialogKind)
 
-inline QString Asked(const QString& text, int icon, int buttons, int autoCloseMs)
+using testsupport::MessageRecord;
+inline QString DeleteQuestion(int n)
 {
-    return QStringLiteral("%1|%2|%3|%4").arg(text).arg(icon).arg(buttons).arg(autoCloseMs);
+    return MessageRecord(QStringLiteral("是否删除第%1组预置场景？").arg(n), 1, 1, 0);
 }
-inline QString DeleteQuestion(int n) { return Asked(QStringLiteral("是否删除第%1组预置场景？").arg(n), 1, 1, 0); }
-const QString NotConnected = Asked(QStringLiteral("未连接设备！"), 1, 0, 2200);
-const QString NoDevice = Asked(QStringLiteral("未找到设备！"), 1, 0, 2200);
-const QString RestoreFailed = Asked(QStringLiteral("删除场景恢复出厂数据失败！"), 3, 0, 2200);
+const QString NotConnected = MessageRecord(QStringLiteral("未连接设备！"), 1, 0, 2200);
+const QString NoDevice = MessageRecord(QStringLiteral("未找到设备！"), 1, 0, 2200);
+const QString RestoreFailed = MessageRecord(QStringLiteral("删除场景恢复出厂数据失败！"), 3, 0, 2200);
 
 inline QString NameOf(const ProgramBlock& block)
 {
@@ -126,10 +127,7 @@ public:
     // answer: what every message box gets (1 confirmed, 0 cancelled).
     ProgramDialogFixture(DialogKind kind, int mode, int answer = 1)
     {
-        SetMsgBoxAnswerer([this, answer](const QString& text, int icon, int buttons, int autoCloseMs) {
-            asked << Asked(text, icon, buttons, autoCloseMs);
-            return answer;
-        });
+        testsupport::RecordMessageBoxes(asked, answer);
         if (kind == DialogKind::BuiltIn) {
             auto* dialog = new NewMCUPresetDlg;
             dialog->setMode(mode);

@@ -252,9 +252,15 @@ private slots:
         // program was the current one.
         QTest::newRow("program 6") << true << LanguageChinese << 6 << 1
             << RestoreExpected{{DeleteQuestion(6)}, restored, "摇滚", "摇滚", "摇滚", 1, true};
-        QTest::newRow("program 6 in English") << true << LanguageEnglish << 6 << 1
-            << RestoreExpected{{Asked(QStringLiteral("Do you delete the 6preset scene?"), 1, 1, 0)}, restored, "摇滚",
-                               "rock", "摇滚", 1, true};
+        QTest::newRow("program 6 in English")
+            << true << LanguageEnglish << 6 << 1
+            << RestoreExpected{{MessageRecord(QStringLiteral("Do you delete the 6preset scene?"), 1, 1, 0)},
+                               restored,
+                               "摇滚",
+                               "rock",
+                               "摇滚",
+                               1,
+                               true};
         QTest::newRow("the current program") << true << LanguageChinese << 1 << 1
             << RestoreExpected{{DeleteQuestion(1)}, {"Pending", "Store", "DeleteSlot 1"}, "标准", "标准", "标准", 0, true};
         QTest::newRow("cancelled") << true << LanguageChinese << 6 << 0
@@ -432,7 +438,7 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QStringList>("asked");
         QTest::addColumn<bool>("accepted");
-        const QString empty = Asked(QStringLiteral("名称不能为空！"), 1, 0, 2200);
+        const QString empty = MessageRecord(QStringLiteral("名称不能为空！"), 1, 0, 2200);
         QTest::newRow("six Chinese characters and a letter") << QStringLiteral("一二三四五六A")
             << QStringLiteral("一二三四五六A") << QStringList{} << true;
         QTest::newRow("one letter more") << QStringLiteral("一二三四五六AB") << QStringLiteral("一二三四五六A")
@@ -451,10 +457,7 @@ private slots:
         QFETCH(QStringList, asked);
         QFETCH(bool, accepted);
         QStringList boxes;
-        SetMsgBoxAnswerer([&](const QString& text, int icon, int buttons, int autoCloseMs) {
-            boxes << Asked(text, icon, buttons, autoCloseMs);
-            return 1;
-        });
+        testsupport::RecordMessageBoxes(boxes);
         SaveDlg entry;
         entry.setPresetIndex(2);
         entry.show();
@@ -505,10 +508,7 @@ private slots:
         QFETCH(int, cursorAfter);
         QFETCH(bool, told);
         QStringList asked;
-        SetMsgBoxAnswerer([&asked](const QString& text, int icon, int buttons, int autoCloseMs) {
-            asked << Asked(text, icon, buttons, autoCloseMs);
-            return 1;
-        });
+        testsupport::RecordMessageBoxes(asked);
         SetFixedText(StoredProgramMirror(2)->name(), ProgramHead::NameTextWidth, start);
         SaveDlg entry;
         entry.setPresetIndex(2);
@@ -523,7 +523,7 @@ private slots:
         SetMsgBoxAnswerer({});
         QCOMPARE(edit->text(), shown);
         QCOMPARE(edit->cursorPosition(), cursorAfter);
-        const QString unstorable = Asked(QStringLiteral("名称中有设备无法保存的字符！"), 1, 0, 2200);
+        const QString unstorable = MessageRecord(QStringLiteral("名称中有设备无法保存的字符！"), 1, 0, 2200);
         QCOMPARE(asked, told ? QStringList{unstorable} : QStringList{});
     }
 

@@ -54,15 +54,12 @@ private slots:
 
         // The recalled program becomes the current one at the processor once
         // the recall's hold is over.
-        QTest::newRow("recall 2") << DialogKind::Programs << Action::Recall << 2
-            << QStringList{SystemWrite(SysId::Output)} + ChannelReads(2) +
-                   QStringList{NameWrite(0), SystemWrite(SysId::Output), SystemWrite(SysId::CurPreset)}
-            << true << QString();
-        QTest::newRow("store as 5") << DialogKind::BuiltIn << Action::StoreAs << 5
-            << QStringList{NameWrite(5), NameWrite(0)} + ChannelWrites(5) + QStringList{SystemWrite(SysId::CurPreset)}
-            << true << QStringLiteral("夜车");
-        QTest::newRow("delete 3") << DialogKind::Programs << Action::Delete << 3 << QStringList{NameWrite(3)}
-            << true << QString();
+        QTest::newRow("recall 2") << DialogKind::Programs << Action::Recall << 2 << RecallFrames(2) << true
+                                  << QString();
+        QTest::newRow("store as 5") << DialogKind::BuiltIn << Action::StoreAs << 5 << StoreFrames(5) << true
+                                    << QStringLiteral("夜车");
+        QTest::newRow("delete 3") << DialogKind::Programs << Action::Delete << 3 << DeleteFrames(3, false)
+                                  << true << QString();
         QTest::newRow("restore 4") << DialogKind::BuiltIn << Action::Restore << 4
             << QStringList{NameWrite(4), NameWrite(4), NameWrite(0)} + ChannelWrites(4) << false
             << QStringLiteral("爵士");
@@ -98,7 +95,7 @@ private slots:
         if (!inOrder)
             std::sort(expected.begin(), expected.end());
         QTRY_COMPARE_WITH_TIMEOUT(received(), expected, LinkWaitMs);
-        QVERIFY(QTest::qWaitFor([&] { return PollsAfterLastRequest(fixture_.device(), 3); }, LinkWaitMs));
+        QVERIFY(Settled(fixture_.device()));
         QCOMPARE(received(), expected);
 
         QMutexLocker lock(&fixture_.link()->LinkMutex);

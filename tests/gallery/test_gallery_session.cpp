@@ -83,7 +83,7 @@ bool LinkAndSettle(GallerySession& session, SimBusDevice& device, QString* error
     session.OpenMainWindow(GallerySession::DeviceNotices::Heard);
     if (!session.LinkToProcessor(error))
         return false;
-    if (!QTest::qWaitFor([&] { return PollsAfterLastRequest(device, 3); }, LinkWaitMs)) {
+    if (!Settled(device)) {
         *error = QStringLiteral("The link did not settle after the connect read.");
         return false;
     }
@@ -236,7 +236,7 @@ private slots:
         QFETCH(QStringList, frames);
         QFETCH(QStringList, messages);
         SimBusDevice device;
-        QVERIFY(WindowFixture::Plug(device));
+        QVERIFY(PlugSeen(device));
         GallerySession session;
         QString error;
         QVERIFY2(LinkAndSettle(session, device, &error), qPrintable(error));
@@ -262,14 +262,14 @@ private slots:
     {
         QFETCH(QString, page);
         SimBusDevice device;
-        QVERIFY(WindowFixture::Plug(device));
+        QVERIFY(PlugSeen(device));
         GallerySession session;
         QString error;
         QVERIFY2(LinkAndSettle(session, device, &error), qPrintable(error));
 
         const std::unique_ptr<QWidget> shown = ShowPage(qPrintable(page));
         QVERIFY(shown);
-        QVERIFY(QTest::qWaitFor([&] { return PollsAfterLastRequest(device, 3); }, LinkWaitMs));
+        QVERIFY(Settled(device));
         QCOMPARE(Described(ReceivedRequests(device)), QStringList());
     }
 
@@ -298,7 +298,7 @@ private slots:
     void typedDelayIsSentBeforeTheSessionEnds()
     {
         SimBusDevice device;
-        QVERIFY(WindowFixture::Plug(device));
+        QVERIFY(PlugSeen(device));
         {
             GallerySession session(QString(), LinkWaitMs);
             QString error;

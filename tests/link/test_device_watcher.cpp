@@ -1,6 +1,7 @@
 // The device watcher reports virtual processors plugged into and unplugged
 // from the bus by their device paths.
 
+#include "support/SimDevices.h"
 #include "support/TestMain.h"
 
 #include "SimBusDevice.h"
@@ -29,16 +30,10 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+using testsupport::NamedSim;
 
 namespace {
 constexpr int NoticeLimitMs = 10000;
-
-SimConfig Named(const char* name)
-{
-    SimConfig config;
-    config.name = QString::fromLatin1(name);
-    return config;
-}
 
 // Listening sockets on the bus made, removed and renamed as processors and
 // their plugs do, each one numbered so that a socket made on a freed inode
@@ -225,7 +220,7 @@ private slots:
 
     void reportsOnlyNewDeviceSockets()
     {
-        SimBusDevice present(Named("dsp1")), added(Named("dsp2"));
+        SimBusDevice present(NamedSim("dsp1")), added(NamedSim("dsp2"));
         QVERIFY(present.Plug());
         DeviceWatcher watcher;
         QSignalSpy arrived(&watcher, &DeviceWatcher::deviceArrived);
@@ -280,7 +275,7 @@ private slots:
         const QString folder = Vhid::BusFolder();
         QVERIFY(Vhid::EnsureBusFolder());
         const auto deviceAt = [&](const char* name) {
-            const SimConfig processor = Named(name);
+            const SimConfig processor = NamedSim(name);
             return folder + QLatin1Char('/')
                    + Vhid::SocketFileName(
                        {processor.vendorId, processor.productId, processor.releaseNumber, processor.name});

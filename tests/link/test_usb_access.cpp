@@ -1,6 +1,7 @@
 // Finding, opening and closing the processor, and the "USB" record that
 // keeps two instances of the tool on two processors.
 
+#include "support/SimDevices.h"
 #include "support/TestMain.h"
 
 #include "SimBusDevice.h"
@@ -13,17 +14,12 @@
 
 #include <algorithm>
 
+using testsupport::NamedSim;
+
 namespace {
 constexpr int ProbeLimitMs = 30000;
 constexpr int ConnectLimitMs = testsupport::LinkWaitMs;
 constexpr Frame::Byte Filler = 0x5A;
-
-SimConfig Named(const char* name)
-{
-    SimConfig config;
-    config.name = QString::fromLatin1(name);
-    return config;
-}
 
 QVariant StoredValue(const QString& key) { return QSettings(SettingsOrg, UsbGroup).value(key); }
 void Store(const QString& key, const QVariant& value) { QSettings(SettingsOrg, UsbGroup).setValue(key, value); }
@@ -89,7 +85,7 @@ private slots:
         QFETCH(int, processors);
         QFETCH(bool, firstConnected);
         QFETCH(bool, secondConnects);
-        SimBusDevice first(Named("dsp1")), second(Named("dsp2"));
+        SimBusDevice first(NamedSim("dsp1")), second(NamedSim("dsp2"));
         QVERIFY(first.Plug());
         if (processors == 2)
             QVERIFY(second.Plug());
@@ -128,7 +124,7 @@ private slots:
 
     void busyProcessorIsSkippedForTheNext()
     {
-        SimBusDevice first(Named("dsp1")), second(Named("dsp2"));
+        SimBusDevice first(NamedSim("dsp1")), second(NamedSim("dsp2"));
         QVERIFY(first.Plug() && second.Plug());
         const std::unique_ptr<HidDevice> otherProgram = OpenHidDevice(first.DevicePath());
         QVERIFY(otherProgram);
@@ -149,7 +145,7 @@ private slots:
     void aRefusalAtTheFirstExchangeIsTold()
     {
         QFETCH(bool, unplugged);
-        SimBusDevice sim(Named("dsp1"));
+        SimBusDevice sim(NamedSim("dsp1"));
         QVERIFY(sim.Plug());
         std::unique_ptr<HidDevice> otherHost;
         if (!unplugged)
@@ -169,7 +165,7 @@ private slots:
 
     void rememberedFreePathIsUsedWithoutEnumerating()
     {
-        SimBusDevice first(Named("dsp1")), second(Named("dsp2"));
+        SimBusDevice first(NamedSim("dsp1")), second(NamedSim("dsp2"));
         QVERIFY(first.Plug() && second.Plug());
         QVERIFY(FindUsbDevices());
         const QStringList earlier = UsbPathList;
@@ -188,7 +184,7 @@ private slots:
 
     void aProcessorPluggedSinceTheLastSearchIsFound()
     {
-        SimBusDevice first(Named("dsp1")), second(Named("dsp2"));
+        SimBusDevice first(NamedSim("dsp1")), second(NamedSim("dsp2"));
         QVERIFY(first.Plug());
         QVERIFY(FindUsbDevices());
         UsbDevicePath = first.DevicePath();
@@ -320,7 +316,7 @@ private slots:
     {
         QFETCH(bool, comesBack);
         QFETCH(bool, renamed);
-        SimBusDevice before(Named("dsp1")), after(Named("dsp2"));
+        SimBusDevice before(NamedSim("dsp1")), after(NamedSim("dsp2"));
         QVERIFY(before.Plug());
         QVERIFY(OpenUpgradeDevice(before.DevicePath(), UsbPortOf(before.DevicePath())));
         UsbInputReport.fill(Filler);

@@ -5,15 +5,21 @@
 
 #include "WindowFixture.h"
 
+#include "controls/FileDialogs.h"
 #include "controls/NumSpin.h"
 #include "controls/myPushButton.h"
 #include "dialogs/Msg_LinkCH_Dlg.h"
+#include "dialogs/PresetFileBtn.h"
+#include "eqmath/EQFilter.h"
+#include "mainwindow/panels/CCFStatic.h"
 #include "mainwindow/panels/CH_OutRoute.h"
 #include "mainwindow/panels/OutEQControls.h"
 #include "model/ProgramImages.h"
 #include "model/Selection.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 
@@ -62,8 +68,37 @@ inline myPushButton* FormButton(Ormix* w, const char* name) { return ChildOf<myP
 // A strip's channel button is lit: the current channel or one linked with it.
 inline bool StripMarked(Ormix* w, int channel) { return StripButton(w, channel, "QButton_CH")->isBtnChecked(); }
 
+inline CCFStatic* CurveView(Ormix* w)
+{
+    return ChildOf<CCFStatic>(w, "QOutputEQ_Map");
+}
+
+// Where band's point shows on the curve, in the window's coordinates.
+inline QPoint BandPoint(Ormix* w, int band)
+{
+    CCFStatic* view = CurveView(w);
+    return view->mapTo(w, view->Filter().PointRects[std::size_t(band)].center().toPoint());
+}
+
 // Selects an output as the user does, with its strip's channel button.
 inline bool SelectOutput(Ormix* w, int channel) { return Click(StripButton(w, channel, "QButton_CH")) && CurOutCH == channel; }
+
+// The file menu's entries, in its order.
+enum FileEntry { OpenSingle, SaveSingle, OpenAll, SaveAll, ImportEQ, ExportEQ };
+
+inline QAction* FileMenuEntry(Ormix* w, int entry)
+{
+    return ChildOf<PresetFileBtn>(w, "QB_File_Menu")->findChild<QMenu*>()->actions().at(entry);
+}
+
+// Triggers a file menu entry whose file dialog returns the path; a dialog
+// after that one returns no path.
+inline void ChooseInFileMenu(Ormix* w, int entry, const QString& path)
+{
+    SetFileDialogAnswerer([path](const FileDialogRequest&) { return path; });
+    FileMenuEntry(w, entry)->trigger();
+    SetFileDialogAnswerer({});
+}
 
 // The window active again, so that its entry boxes take the focus.
 inline bool Activated(Ormix* w)
@@ -105,10 +140,7 @@ inline const QStringList Skipped{QStringLiteral("QRB_RightToLeft"), QStringLiter
 // fixture's list of shown boxes.
 inline void AnswerMessagesWith(WindowFixture& fx, int answer)
 {
-    SetMsgBoxAnswerer([&fx, answer](const QString& text, int icon, int layout, int ms) {
-        fx.messages << MessageRecord(text, icon, layout, ms);
-        return answer;
-    });
+    RecordMessageBoxes(fx.messages, answer);
 }
 
 // Every output channel different from every other in every band, crossover

@@ -3,10 +3,11 @@
 // and recorded, against substitute processors on the virtual bus.
 
 #include "support/LinkSession.h"
+#include "support/MessageRecord.h"
+#include "support/SimDevices.h"
 
 #include "controls/ShowMsgBox.h"
 #include "dialogs/LoadDisplayDlg.h"
-#include "link/DeviceWatcher.h"
 #include "mainwindow/Ormix.h"
 #include "skin/Skin.h"
 #include "model/GlobalConfig.h"
@@ -18,19 +19,6 @@
 
 namespace testsupport {
 
-// "text|icon|layout|ms" of each box shown.
-inline QString MessageRecord(const QString& text, int icon, int layout, int ms)
-{
-    return QStringLiteral("%1|%2|%3|%4").arg(text).arg(icon).arg(layout).arg(ms);
-}
-
-inline SimConfig NamedSim(const char* name)
-{
-    SimConfig config;
-    config.name = QString::fromLatin1(name);
-    return config;
-}
-
 class WindowFixture {
 public:
     WindowFixture()
@@ -39,31 +27,13 @@ public:
         ResetHostState();
         ClearUsbSettings();
         BusyFlag = false;
-        SetMsgBoxAnswerer([this](const QString& text, int icon, int layout, int ms) {
-            messages << MessageRecord(text, icon, layout, ms);
-            return 1;
-        });
+        RecordMessageBoxes(messages);
     }
     ~WindowFixture()
     {
         loadOverSpy_.reset();
         window.reset();
         SetMsgBoxAnswerer({});
-    }
-
-    // Plugs a processor in and lets the notice of its arrival pass before any
-    // window exists, so that only what a test does next reaches the window.
-    static bool Plug(SimBusDevice& device)
-    {
-        RegisterUsbNotify();
-        QSignalSpy arrived(UsbNotifier(), &DeviceWatcher::deviceArrived);
-        return device.Plug()
-               && QTest::qWaitFor([&] {
-                      for (const QList<QVariant>& call : arrived)
-                          if (call.first().toString() == device.DevicePath())
-                              return true;
-                      return false;
-                  }, LinkWaitMs);
     }
 
     Ormix* Open()
@@ -82,7 +52,7 @@ public:
     // Plugs the processor in, opens the window and connects as the start does.
     bool OpenConnected(SimBusDevice& device)
     {
-        if (!Plug(device))
+        if (!PlugSeen(device))
             return false;
         Open()->SLOT_AutoConnectUSB();
         return Connected();

@@ -219,7 +219,7 @@ private slots:
     void aBusEntryThatNeverAcceptsIsPassedOver()
     {
         SimBusDevice good(NamedSim("good"));
-        QVERIFY(WindowFixture::Plug(good));
+        QVERIFY(PlugSeen(good));
         const StuckListener stuck(QStringLiteral("aaaa"));
         QVERIFY(stuck.IsFull());
 

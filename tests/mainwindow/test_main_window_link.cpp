@@ -89,7 +89,7 @@ private slots:
     void connectsByItselfAfterStartAndShowsTheProcessor()
     {
         SimBusDevice device(NamedSim("first"));
-        QVERIFY(WindowFixture::Plug(device));
+        QVERIFY(PlugSeen(device));
         SetSimSource(device, LowLevelSource);
         SetSimLiveName(device, QStringLiteral("Club"));
         LinkGroupID = {1, 1, 2, 2, 4, 4};
@@ -112,7 +112,7 @@ private slots:
     void anUnlinkDuringTheReadEndsTheBusyFlag()
     {
         SimBusDevice device(NamedSim("cut"));
-        QVERIFY(WindowFixture::Plug(device));
+        QVERIFY(PlugSeen(device));
         SimFaults slow;
         slow.delayMs = SlowReplyMs;
         SetFaults(device, slow);
@@ -131,7 +131,7 @@ private slots:
         SimConfig config = NamedSim("old");
         config.versionText = QByteArrayLiteral("OLD-FW-V0.1");
         SimBusDevice device(config);
-        QVERIFY(WindowFixture::Plug(device));
+        QVERIFY(PlugSeen(device));
 
         fx_->Open();
         fx_->window->SLOT_AutoConnectUSB();
@@ -148,7 +148,7 @@ private slots:
         old.versionText = QByteArrayLiteral("OLD-FW-V0.1");
         SimBusDevice other(old);
         SimBusDevice right(NamedSim("bbb-right"));
-        QVERIFY(WindowFixture::Plug(other));
+        QVERIFY(PlugSeen(other));
         QVERIFY(fx_->OpenConnected(right));
         QCOMPARE(UsbDevicePath, right.DevicePath());
         QCOMPARE(other.ConnectionCount(), 1);
@@ -177,7 +177,7 @@ private slots:
     void aProcessorHeldElsewhereIsNotFoundAtOnce()
     {
         SimBusDevice device(NamedSim("held"));
-        QVERIFY(WindowFixture::Plug(device));
+        QVERIFY(PlugSeen(device));
         const std::unique_ptr<HidDevice> otherProgram = OpenHidDevice(device.DevicePath());
         QVERIFY(otherProgram);
         fx_->Open();
@@ -306,7 +306,7 @@ private slots:
     void theConnectButtonUnlinks()
     {
         SimBusDevice device(NamedSim("button"));
-        QVERIFY(WindowFixture::Plug(device));
+        QVERIFY(PlugSeen(device));
         fx_->Open();
         QTest::mouseClick(ConnectButton(), Qt::LeftButton);
         QVERIFY(fx_->Connected());
@@ -324,7 +324,7 @@ private slots:
     {
         SimBusDevice first(NamedSim("one"));
         SimBusDevice second(NamedSim("two"));
-        QVERIFY(WindowFixture::Plug(first));
+        QVERIFY(PlugSeen(first));
         QVERIFY(fx_->OpenConnected(second));
         SimBusDevice& free = UsbDevicePath == first.DevicePath() ? second : first;
         QCOMPARE(free.ConnectionCount(), 0);

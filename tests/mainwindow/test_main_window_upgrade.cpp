@@ -5,6 +5,7 @@
 
 #include "WindowFixture.h"
 #include "support/TestMain.h"
+#include "support/UpgradePicks.h"
 
 #include "dialogs/UpgradeDlg.h"
 #include "dialogs/UpgradeFlow.h"
@@ -22,14 +23,6 @@ constexpr int PartSize = 300;
 const QString Failed = MessageRecord(QStringLiteral("固件更新失败"), 4, 0, 0);
 const QString Completed = MessageRecord(QStringLiteral("固件更新完成！"), 5, 0, 0);
 const QString Busy = MessageRecord(QStringLiteral("固件正在更新，请等待更新结束！"), 1, 0, 2200);
-
-UpgradePick PickOf(SimBusDevice& device)
-{
-    for (const UpgradePick& choice : ListUpgradeChoices())
-        if (choice.path == device.DevicePath())
-            return choice;
-    return {};
-}
 
 // As the upgrade dialog leaves an image of one MCU part.
 void LoadMcuImage()
@@ -97,7 +90,7 @@ private slots:
         SimConfig config = NamedSim("loader");
         config.restartAwayMs = LoaderAwayMs;
         SimBusDevice device(config);
-        QVERIFY(WindowFixture::Plug(device));
+        QVERIFY(PlugSeen(device));
 
         QVERIFY(RunUpgrade(PickOf(device)));
         QCOMPARE(fx_->Shown(), Completed);
@@ -142,7 +135,7 @@ private slots:
         SimConfig config = NamedSim("loader");
         config.restartAwayMs = LoaderAwayMs;
         SimBusDevice device(config);
-        QVERIFY(WindowFixture::Plug(device));
+        QVERIFY(PlugSeen(device));
         LoadMcuImage();
         Ormix* window = fx_->Open();
         CloseProgressWindowAfter(window, LinkWaitMs);
@@ -168,7 +161,7 @@ private slots:
     void aBusyProcessorFailsAndClosesTheWindow()
     {
         SimBusDevice device(NamedSim("held"));
-        QVERIFY(WindowFixture::Plug(device));
+        QVERIFY(PlugSeen(device));
         const std::unique_ptr<HidDevice> holder = OpenHidDevice(device.DevicePath());
         QVERIFY(holder);
         QVERIFY(RunUpgrade(PickOf(device)));

@@ -6,6 +6,7 @@
 // master box's typed text alone. Everything through the window system.
 
 #include "WindowActions.h"
+#include "support/ProcessorState.h"
 #include "support/TestMain.h"
 #include "support/WindowInput.h"
 
@@ -19,7 +20,6 @@
 
 #include <QLineEdit>
 
-#include <cstring>
 #include <functional>
 
 using namespace testsupport;
@@ -33,26 +33,6 @@ constexpr int LiveProgram = 0;
 constexpr int DragTravel = 30;   // pixels down the slider from its handle
 constexpr int TenMs = 480;       // samples, beyond the strip's 0..259
 constexpr int StripDelayMax = 259;
-
-ChannelBlock ProcessorChannel(SimBusDevice& device, int channel)
-{
-    ChannelBlock block;
-    device.WithProcessor([&](SimProcessor& p) {
-        std::memcpy(block.data(), p.State().Channel(LiveProgram, channel), ChannelBlock::Size);
-        return 0;
-    });
-    return block;
-}
-
-void SetProcessorChannel(SimBusDevice& device, int channel, const std::function<void(ChannelBlock&)>& change)
-{
-    ChannelBlock block = ProcessorChannel(device, channel);
-    change(block);
-    device.WithProcessor([&](SimProcessor& p) {
-        std::memcpy(p.State().Channel(LiveProgram, channel), block.data(), ChannelBlock::Size);
-        return 0;
-    });
-}
 
 QLineEdit* EditOf(NumSpin* box) { return box->findChild<QLineEdit*>(); }
 
@@ -76,16 +56,6 @@ void DragDown(PixmapSlider* slider, int min, int max)
     for (int dy = 5; dy <= DragTravel; dy += 5)
         QTest::mouseMove(window, At(slider, from + QPoint(0, dy)));
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, At(slider, from + QPoint(0, DragTravel)));
-}
-
-// A spot of the window that only the window itself covers.
-QPoint BackgroundSpot(QWidget* window)
-{
-    for (int y = window->height() / 2; y < window->height(); y += 4)
-        for (int x = 4; x < window->width(); x += 4)
-            if (!window->childAt(x, y))
-                return {x, y};
-    return {};
 }
 
 void ClickBackground(QWidget* window)
@@ -182,13 +152,15 @@ private slots:
             QVERIFY(SelectOutput(w, target->channel));
         NumSpin* box = target->box(w);
         PixmapSlider* slider = target->slider(w);
-        const int before = target->processorValue(ProcessorChannel(*device_, target->channel));
+        const int before =
+            target->processorValue(ProcessorChannelBlock(*device_, LiveProgram, target->channel));
 
         DragDown(slider, target->min, target->max);
         const int dragged = slider->value();
         QVERIFY2(dragged < before, target->name);
-        QTRY_COMPARE_WITH_TIMEOUT(target->processorValue(ProcessorChannel(*device_, target->channel)), dragged,
-                                  LinkWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            target->processorValue(ProcessorChannelBlock(*device_, LiveProgram, target->channel)), dragged,
+            LinkWaitMs);
         QVERIFY(box->hasFocus());
         QCOMPARE(box->value(), dragged);
         QTRY_COMPARE_WITH_TIMEOUT(EditOf(box)->selectedText(), box->text(), LinkWaitMs);
@@ -201,11 +173,14 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!box->hasFocus(), LinkWaitMs);
             // Polarity travels in the same item: once it arrives, any commit of the gain has too.
             QVERIFY(ClickAsUser(StripButton(w, target->channel, "QCH_B_Pharse")));
-            QTRY_VERIFY_WITH_TIMEOUT(ProcessorChannel(*device_, target->channel).settings.phase() != 0, LinkWaitMs);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                ProcessorChannelBlock(*device_, LiveProgram, target->channel).settings.phase() != 0,
+                LinkWaitMs);
         }
         const int want = expected < 0 ? dragged : expected;
-        QTRY_COMPARE_WITH_TIMEOUT(target->processorValue(ProcessorChannel(*device_, target->channel)), want,
-                                  LinkWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            target->processorValue(ProcessorChannelBlock(*device_, LiveProgram, target->channel)), want,
+            LinkWaitMs);
         QCOMPARE(box->value(), want);
         QCOMPARE(slider->value(), want);
     }
@@ -236,7 +211,8 @@ private slots:
         QFETCH(LeaveBox, leave);
         QFETCH(int, expected);
         Ormix* w = connect([](SimBusDevice& device) {
-            SetProcessorChannel(device, 0, [](ChannelBlock& c) { c.settings.setDelay(TenMs); });
+            ChangeProcessorChannel(device, LiveProgram, 0,
+                                   [](ChannelBlock& c) { c.settings.setDelay(TenMs); });
         });
         QVERIFY(w);
         NumSpin* box = StripBox(w, 0, "QSpin_CH_Delay");
@@ -248,8 +224,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!box->hasFocus(), LinkWaitMs);
         // Polarity travels in the delay's item: once it arrives, so has any delay written.
         QVERIFY(ClickAsUser(StripButton(w, 0, "QCH_B_Pharse")));
-        QTRY_VERIFY_WITH_TIMEOUT(ProcessorChannel(*device_, 0).settings.phase() != 0, LinkWaitMs);
-        QCOMPARE(int(ProcessorChannel(*device_, 0).settings.delay()), expected);
+        QTRY_VERIFY_WITH_TIMEOUT(ProcessorChannelBlock(*device_, LiveProgram, 0).settings.phase() != 0,
+                                 LinkWaitMs);
+        QCOMPARE(int(ProcessorChannelBlock(*device_, LiveProgram, 0).settings.delay()), expected);
         QCOMPARE(fx_->messages.size(), 1);
         QVERIFY2(fx_->messages.first().startsWith(QStringLiteral("延时Pos数据错误：480|")), qPrintable(fx_->Shown()));
     }

@@ -4,8 +4,8 @@
 
 #include "WindowActions.h"
 #include "support/TestMain.h"
+#include "support/WindowInput.h"
 
-#include "mainwindow/panels/CCFStatic.h"
 #include "eqmath/EQFilter.h"
 #include "model/ProgramImages.h"
 #include "model/ToolSettings.h"
@@ -32,19 +32,11 @@ void SpreadBands(int channel)
             std::uint16_t(SpreadHz[std::size_t(b)]), std::uint16_t(EQBand::FlatGain + 20 * b), NarrowBandwidth, OwnType);
 }
 
-CCFStatic* CurveView(Ormix* w) { return ChildOf<CCFStatic>(w, "QOutputEQ_Map"); }
-
 // Presses a band's point on the curve, moves the held pointer up and lets go.
 bool DragBandUp(Ormix* w, int band)
 {
-    CCFStatic* view = CurveView(w);
-    const QRectF r = view->Filter().PointRects[std::size_t(band)];
-    const QPoint from = view->mapTo(w, r.center().toPoint());
-    const QPoint to = from - QPoint(0, DragUpPixels);
-    QTest::mouseMove(w->windowHandle(), from);
-    QTest::mousePress(w->windowHandle(), Qt::LeftButton, {}, from);
-    QTest::mouseMove(w->windowHandle(), to);
-    QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, {}, to);
+    const QPoint from = BandPoint(w, band);
+    DragAsUser(w, from, from - QPoint(0, DragUpPixels));
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "WindowActions.h"
 #include "support/FrameBytes.h"
+#include "support/ProcessorState.h"
 #include "support/TestMain.h"
 
 #include "controls/FileDialogs.h"
@@ -26,7 +27,6 @@
 using namespace testsupport;
 
 namespace {
-enum Entry { ImportEQ = 4, ExportEQ = 5 };
 
 // Ten filters as the measurement program exports them.
 const char* const TenFilters =
@@ -53,18 +53,6 @@ struct Band {
 const Band TenBands[] = {{41, 525, 18}, {64, 549, 28}, {118, 567, 52}, {240, 622, 112}, {512, 572, 43},
                          {1080, 615, 63}, {2350, 560, 21}, {4400, 631, 148}, {7900, 581, 16}, {12500, 564, 79}};
 
-QAction* EntryOf(Ormix* w, Entry entry)
-{
-    return ChildOf<PresetFileBtn>(w, "QB_File_Menu")->findChild<QMenu*>()->actions().at(entry);
-}
-
-void Choose(Ormix* w, Entry entry, const QString& path)
-{
-    SetFileDialogAnswerer([path](const FileDialogRequest&) { return path; });
-    EntryOf(w, entry)->trigger();
-    SetFileDialogAnswerer({});
-}
-
 QString Written(const QTemporaryDir& dir, const char* name, const QByteArray& text)
 {
     const QString path = dir.filePath(QString::fromLatin1(name));
@@ -76,25 +64,14 @@ QString Written(const QTemporaryDir& dir, const char* name, const QByteArray& te
 
 QByteArray Channel(int c) { return BytesOf(CurProgram.channels[std::size_t(c)].data(), ChannelBlock::Size); }
 
-QByteArray ProcessorChannel(SimBusDevice& device, int channel)
-{
-    return device.WithProcessor(
-        [&](SimProcessor& p) { return Sim::Bytes(p.State().Channel(Frame::LiveProgram, channel), ChannelBlock::Size); });
-}
-
 // The band writes that turn `before` into the channel's bands now.
 QStringList BandWrites(int channel, const QByteArray& before)
 {
     QStringList writes;
     for (int b = 0; b < ChannelBlock::BandCount; ++b)
         if (before.mid(b * ParamItemSize, ParamItemSize) != Channel(channel).mid(b * ParamItemSize, ParamItemSize))
-            writes << QStringLiteral("W t4 id%1 item%2 p0 n8").arg(channel).arg(b);
+            writes << DescribedWrite(Frame::TypeOutput, channel, b, Frame::LiveProgram, ParamItemSize);
     return writes;
-}
-
-bool Settled(SimBusDevice& device)
-{
-    return QTest::qWaitFor([&] { return PollsAfterLastRequest(device, 3); }, LinkWaitMs);
 }
 }
 
@@ -128,7 +105,7 @@ private slots:
         ForgetReceivedFrames(device);
         fx_->messages.clear();
 
-        Choose(w, ImportEQ, Written(dir_, "ten.txt", TenFilters));
+        ChooseInFileMenu(w, ImportEQ, Written(dir_, "ten.txt", TenFilters));
 
         QCOMPARE(fx_->messages.size(), 1);
         QVERIFY2(fx_->messages.first().startsWith(QStringLiteral("10个滤波器已导入CH1；处理器的曲线与文件的相差不超过")),
@@ -144,12 +121,13 @@ private slots:
         }
         QCOMPARE(Channel(1).left(LongEQBands * ParamItemSize), Channel(0).left(LongEQBands * ParamItemSize));
         // The curve and the columns show the new bands at once.
-        const EQFilter& curve = ChildOf<CCFStatic>(w, "QOutputEQ_Map")->Filter();
+        const EQFilter& curve = CurveView(w)->Filter();
         QCOMPARE(curve.BandGain[0], TenBands[0].gain);
         QCOMPARE(ColumnBox(w, 9, "QSpin_Freq")->value(), TenBands[9].hz);
 
         QStringList expected = BandWrites(0, before0) + BandWrites(1, before1);
-        QTRY_VERIFY_WITH_TIMEOUT(ProcessorChannel(device, 0) == Channel(0) && ProcessorChannel(device, 1) == Channel(1),
+        QTRY_VERIFY_WITH_TIMEOUT(ProcessorChannel(device, Frame::LiveProgram, 0) == Channel(0)
+                                     && ProcessorChannel(device, Frame::LiveProgram, 1) == Channel(1),
                                  LinkWaitMs);
         QVERIFY(Settled(device));
         QStringList received = Described(ReceivedRequests(device));
@@ -166,8 +144,11 @@ private slots:
             CurProgram.channels[2].settings.setEQMode(1);
         }
         QVERIFY(SelectOutput(w, 2));
-        Choose(w, ImportEQ,
-               Written(dir_, "two.txt", "Filter 1: ON PK Fc 100 Hz Gain -3 dB Q 2\nFilter 2: ON PK Fc 900 Hz Gain 2 dB BW Oct 1\n"));
+        ChooseInFileMenu(
+            w, ImportEQ,
+            Written(
+                dir_, "two.txt",
+                "Filter 1: ON PK Fc 100 Hz Gain -3 dB Q 2\nFilter 2: ON PK Fc 900 Hz Gain 2 dB BW Oct 1\n"));
         QCOMPARE(int(CurProgram.channels[2].settings.eqMode()), 0);
         QCOMPARE(w->GEQMode, Byte(0));
         const auto& bands = CurProgram.channels[2].bands;
@@ -202,7 +183,7 @@ private slots:
         Ormix* w = fx_->Open();
         QVERIFY(SelectOutput(w, output));
         const QByteArray before = Channel(output);
-        Choose(w, ImportEQ, Written(dir_, "refused.txt", text));
+        ChooseInFileMenu(w, ImportEQ, Written(dir_, "refused.txt", text));
         QCOMPARE(fx_->messages, QStringList{MessageRecord(message, MsgBoxIconError, MsgBoxYes, 0)});
         QCOMPARE(Channel(output), before);
     }
@@ -212,10 +193,10 @@ private slots:
     {
         Ormix* w = fx_->Open();
         QVERIFY(SelectOutput(w, 1));
-        Choose(w, ImportEQ, Written(dir_, "ten.txt", TenFilters));
+        ChooseInFileMenu(w, ImportEQ, Written(dir_, "ten.txt", TenFilters));
         const QByteArray imported = Channel(1);
         const QString exported = dir_.filePath(QStringLiteral("exported.txt"));
-        Choose(w, ExportEQ, exported);
+        ChooseInFileMenu(w, ExportEQ, exported);
         QVERIFY(QFile::exists(exported));
         {
             ImageLock lock;
@@ -224,7 +205,7 @@ private slots:
         }
         w->UpdateAllControls(false);
         fx_->messages.clear();
-        Choose(w, ImportEQ, exported);
+        ChooseInFileMenu(w, ImportEQ, exported);
         QVERIFY2(fx_->messages.value(0).startsWith(QStringLiteral("15个滤波器已导入CH2")), qPrintable(fx_->Shown()));
         QCOMPARE(Channel(1), imported);
     }

@@ -6,18 +6,16 @@
 // the focus from a slider as from a box. All of it through the window system.
 
 #include "WindowActions.h"
+#include "support/ProcessorState.h"
 #include "support/TestMain.h"
+#include "support/WheelInput.h"
 #include "support/WindowInput.h"
 
-#include "eqmath/EQFilter.h"
-#include "mainwindow/panels/CCFStatic.h"
 #include "controls/PixmapSlider.h"
+#include "eqmath/EQFilter.h"
 #include "mainwindow/panels/MainGain_Dlg.h"
-#include "model/ProgramImages.h"
 #include "model/LinkState.h"
-
-#include <QLineEdit>
-#include <QWheelEvent>
+#include "model/ProgramImages.h"
 
 #include <functional>
 
@@ -28,57 +26,17 @@ constexpr int MutedOutput = 3;
 constexpr int MinusFiveDb = 550;
 constexpr int MinusSixDb = 540;
 constexpr int MasterMinusFiveDb = 55;
-constexpr int SettingsAt = ChannelBlock::SettingsItem * ParamItemSize;
-constexpr int GainAt = SettingsAt + 2;
-constexpr int MasterOutputByte = 6;
 constexpr int SidewaysPixels = 40;
-
-int Word(const Byte* at) { return at[0] | at[1] << 8; }
 
 int ProcessorGain(SimBusDevice& device, int output)
 {
-    return device.WithProcessor([output](SimProcessor& p) { return Word(p.State().Channel(0, output) + GainAt); });
+    return ProcessorChannelBlock(device, Frame::LiveProgram, output).settings.gain();
 }
 
 bool ProcessorOutputOn(SimBusDevice& device, int output)
 {
-    return device.WithProcessor([output](SimProcessor& p) { return p.State().Channel(0, output)[SettingsAt] != 0; });
+    return ProcessorChannelBlock(device, Frame::LiveProgram, output).settings.outOn() != 0;
 }
-
-bool ProcessorMasterOn(SimBusDevice& device)
-{
-    return device.WithProcessor(
-        [](SimProcessor& p) { return p.State().System(SysId::Output)->at(MasterOutputByte) != 0; });
-}
-
-// A spot of the window that only the window itself covers.
-QPoint BackgroundSpot(QWidget* window)
-{
-    for (int y = window->height() / 2; y < window->height(); y += 4)
-        for (int x = 4; x < window->width(); x += 4)
-            if (!window->childAt(x, y))
-                return {x, y};
-    return {};
-}
-
-// Clicks a box as a user does and types into it once its text is selected.
-bool TypeAsUserInto(Ormix* window, NumSpin* box, const QString& text)
-{
-    if (!ClickAsUser(box) || !QTest::qWaitFor([box] { return box->hasFocus(); }, LinkWaitMs)
-        || !QTest::qWaitFor([box] { return box->findChild<QLineEdit*>()->selectedText() == box->text(); },
-                            LinkWaitMs))
-        return false;
-    TypeAsUser(window, text);
-    return true;
-}
-
-bool ActiveWindow(Ormix* window)
-{
-    window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
-}
-
-CCFStatic* CurveView(Ormix* w) { return ChildOf<CCFStatic>(w, "QOutputEQ_Map"); }
 
 struct MuteCase {
     std::function<NumSpin*(Ormix*)> box;
@@ -123,14 +81,14 @@ private slots:
         SimBusDevice device(NamedSim("mute"));
         QVERIFY(fx_->OpenConnected(device));
         Ormix* window = fx_->window.get();
-        QVERIFY(ActiveWindow(window));
+        QVERIFY(Activated(window));
         QVERIFY(ClickAsUser(c.mute(window)));
         QTRY_VERIFY_WITH_TIMEOUT(!c.on(device), LinkWaitMs);
 
         QVERIFY(TypeAsUserInto(window, c.box(window), QStringLiteral("-5")));
         QVERIFY(ClickAsUser(c.mute(window)));
         QTRY_VERIFY_WITH_TIMEOUT(c.typedSent(device), LinkWaitMs);
-        QVERIFY(QTest::qWaitFor([&] { return PollsAfterLastRequest(device, 3); }, LinkWaitMs));
+        QVERIFY(Settled(device));
         QVERIFY(c.on(device));
     }
 
@@ -140,18 +98,13 @@ private slots:
     {
         Ormix* window = fx_->Open();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QVERIFY(ActiveWindow(window));
+        QVERIFY(Activated(window));
         constexpr int band = 2;
         const EQBand before = CurProgram.channels[0].bands[band];
-        CCFStatic* view = CurveView(window);
-        const QPoint shown = view->mapTo(window, view->Filter().PointRects[band].center().toPoint());
+        const QPoint shown = BandPoint(window, band);
 
         QVERIFY(TypeAsUserInto(window, ColumnBox(window, band, "QSpin_EQDB"), QStringLiteral("6")));
-        QTest::mouseMove(window->windowHandle(), shown);
-        QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, shown);
-        const QPoint to = shown + QPoint(SidewaysPixels, 0);
-        QTest::mouseMove(window->windowHandle(), to);
-        QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, to);
+        DragAsUser(window, shown, shown + QPoint(SidewaysPixels, 0));
 
         const EQBand& after = CurProgram.channels[0].bands[band];
         QCOMPARE(int(after.gain()), EQBand::FlatGain + 60);
@@ -163,7 +116,7 @@ private slots:
         SimBusDevice device(NamedSim("letgo"));
         QVERIFY(fx_->OpenConnected(device));
         Ormix* window = fx_->window.get();
-        QVERIFY(ActiveWindow(window));
+        QVERIFY(Activated(window));
         constexpr int output = 1;
         QVERIFY(TypeAsUserInto(window, StripBox(window, output, "QSpin_CH_Gain"), QStringLiteral("-6")));
         QVERIFY(ClickAsUser(window->findChild<QWidget*>(QStringLiteral("QBtn_LinkUSB"))));
@@ -178,7 +131,7 @@ private slots:
     {
         Ormix* window = fx_->Open();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QVERIFY(ActiveWindow(window));
+        QVERIFY(Activated(window));
         auto* slider = ChildOf<PixmapSlider>(window->MainGainPanel, "QSlider_Gain");
         QVERIFY(ClickAsUser(slider));
         QTRY_VERIFY_WITH_TIMEOUT(slider->hasFocus(), LinkWaitMs);
@@ -190,10 +143,7 @@ private slots:
         QVERIFY(!slider->hasFocus());
         QTest::keyClick(window->windowHandle(), Qt::Key_Down);
         NumSpin* eqBox = ColumnBox(window, 0, "QSpin_EQDB");
-        const QPointF inside(eqBox->rect().center());
-        QWheelEvent turn(inside, QPointF(eqBox->mapToGlobal(inside.toPoint())), QPoint(), QPoint(0, -120),
-                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(eqBox, &turn);
+        WheelNotch(eqBox, -1);
         QCOMPARE(slider->value(), volume);
     }
 };

@@ -6,9 +6,10 @@
 // back. Then the window takes clicks, one of which reaches the processor,
 // and closes on request.
 
-#include "WindowFixture.h"
-#include "support/WindowInput.h"
+#include "WindowActions.h"
+#include "support/ProcessorState.h"
 #include "support/TestMain.h"
+#include "support/WindowInput.h"
 
 #include "dialogs/Msg_LinkCH_Dlg.h"
 #include "dialogs/PresetFileBtn.h"
@@ -27,18 +28,15 @@ namespace {
 // Each reply held this long: a connect read outlasts the lost-link box's
 // 2.2 s, and a job is still running when the cable drops.
 constexpr int ReplyDelayMs = 150;
-constexpr int MasterOutputByte = 6;
 constexpr int RecalledProgram = 2;
 
 bool LostLinkBoxShows() { return !LostLinkBoxes().isEmpty(); }
 
-bool MasterOutputAt(SimBusDevice& device)
-{
-    return device.WithProcessor([](SimProcessor& p) { return p.State().System(SysId::Output)->at(MasterOutputByte) != 0; });
-}
-
 // The processor has switched its master output off for a job.
-bool MasterOutputOffAt(SimBusDevice& device) { return !MasterOutputAt(device); }
+bool MasterOutputOffAt(SimBusDevice& device)
+{
+    return !ProcessorMasterOn(device);
+}
 
 enum class Cut { ConnectRead, Recall };
 
@@ -87,15 +85,6 @@ private:
 };
 
 bool Always() { return true; }
-
-template <class T>
-T* ShownWindow()
-{
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<T*>(top); window && window->isVisible())
-            return window;
-    return nullptr;
-}
 
 // A dialog the user opens from the window, and the button that answers it.
 struct UserDialog {
@@ -175,7 +164,8 @@ private slots:
         QVERIFY2(user.Succeeded(), qPrintable(user.Pending()));
         QVERIFY(fx_->Connected(2));
 
-        const QString input = InputProblem(fx_->window.get(), true, [&] { return MasterOutputAt(device); });
+        const QString input =
+            InputProblem(fx_->window.get(), true, [&] { return ProcessorMasterOn(device); });
         QVERIFY2(input.isEmpty(), qPrintable(input));
         QVERIFY(ClosesOnRequest(fx_->window.get()));
     }
@@ -197,9 +187,7 @@ private slots:
             [] { return ShownMsgBoxes(QStringLiteral("提示")).value(0); },
             [](QWidget* d) { return ChildButton(d, "QB_cancel"); }};
         QTest::newRow("file dialog") << UserDialog{
-            [](Ormix* w) {
-                w->findChild<PresetFileBtn*>(QStringLiteral("QB_File_Menu"))->findChild<QMenu*>()->actions().at(0)->trigger();
-            },
+            [](Ormix* w) { FileMenuEntry(w, OpenSingle)->trigger(); },
             [] { return static_cast<QWidget*>(ShownWindow<QFileDialog>()); },
             [](QWidget* d) {
                 return static_cast<QWidget*>(d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel));
@@ -227,7 +215,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(user.Done(), 4 * LinkWaitMs);
         QVERIFY2(user.Succeeded(), qPrintable(user.Pending()));
 
-        const QString input = InputProblem(w, true, [&] { return MasterOutputAt(device); });
+        const QString input = InputProblem(w, true, [&] { return ProcessorMasterOn(device); });
         QVERIFY2(input.isEmpty(), qPrintable(input));
         QVERIFY(ClosesOnRequest(w));
     }

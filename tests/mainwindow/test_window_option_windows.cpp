@@ -7,6 +7,7 @@
 
 #include "WindowActions.h"
 #include "support/FrameBytes.h"
+#include "support/ProcessorState.h"
 #include "support/TestMain.h"
 #include "support/WindowInput.h"
 
@@ -28,27 +29,11 @@
 #include <QMenu>
 #include <QTemporaryDir>
 
-#include <cstring>
-
 using namespace testsupport;
 
 namespace {
 enum Entry { DelayEntry = 3, ListeningEntry = 4, SettingsEntry = 5 };
 constexpr int DelaySamplesOfOneMs = 48;
-
-template <class T>
-T* OpenWindow()
-{
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<T*>(top); window && window->isVisible())
-            return window;
-    return nullptr;
-}
-
-bool Settled(SimBusDevice& device)
-{
-    return QTest::qWaitFor([&] { return PollsAfterLastRequest(device, 3); }, LinkWaitMs);
-}
 
 // The delay box standing for an output on the plan.
 NumSpin* DelayBoxOf(DelayDlg* dialog, int output)
@@ -59,7 +44,11 @@ NumSpin* DelayBoxOf(DelayDlg* dialog, int output)
     return nullptr;
 }
 
-QString DelayWrite(int channel) { return QStringLiteral("W t4 id%1 item%2 p0 n8").arg(channel).arg(ChannelBlock::SettingsItem); }
+QString DelayWrite(int channel)
+{
+    return DescribedWrite(Frame::TypeOutput, channel, ChannelBlock::SettingsItem, Frame::LiveProgram,
+                          ParamItemSize);
+}
 
 int Delay(int channel) { return CurProgram.channels[std::size_t(channel)].settings.delay(); }
 }
@@ -97,7 +86,7 @@ private slots:
         Ormix* w = OpenLinked("delay-window");
         QVERIFY(w);
         Choose(DelayEntry);
-        auto* dialog = OpenWindow<DelayDlg>();
+        auto* dialog = ShownWindow<DelayDlg>();
         QVERIFY(dialog);
         QVERIFY(!QApplication::activeModalWidget());
         NumSpin* box = DelayBoxOf(dialog, 2);
@@ -114,7 +103,7 @@ private slots:
         QTRY_COMPARE(CurOutCH, 4);
         // A second choice brings the same dialog to the front.
         Choose(DelayEntry);
-        QCOMPARE(OpenWindow<DelayDlg>(), dialog);
+        QCOMPARE(ShownWindow<DelayDlg>(), dialog);
     }
 
     void listeningPositionWritesTheSeatsDelays()
@@ -122,7 +111,7 @@ private slots:
         Ormix* w = OpenLinked("listening-window");
         QVERIFY(w);
         Choose(ListeningEntry);
-        auto* window = OpenWindow<ListeningWindow>();
+        auto* window = ShownWindow<ListeningWindow>();
         QVERIFY(window);
         QVERIFY(!QApplication::activeModalWidget());
         QStringList expected;
@@ -144,13 +133,12 @@ private slots:
         QVERIFY(w);
         const Byte before = CurSysData.noiseGate();
         Choose(SettingsEntry);
-        auto* window = OpenWindow<SettingsWindow>();
+        auto* window = ShownWindow<SettingsWindow>();
         QVERIFY(window);
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(ClickAsUser(window->findChild<QWidget*>(QStringLiteral("QBtn_Noise"))));
         QCOMPARE(CurSysData.noiseGate(), Byte(before ? 0 : 1));
-        QTRY_VERIFY_WITH_TIMEOUT(Received() == QStringList{QStringLiteral("W t9 id%1 item0 p0 n8").arg(SysId::Output)}
-                                     && Settled(*device_),
+        QTRY_VERIFY_WITH_TIMEOUT(Received() == QStringList{SystemWrite(SysId::Output)} && Settled(*device_),
                                  LinkWaitMs);
         // The advanced part leaves the noise gate to the noise-gate part.
         QVERIFY(!window->findChild<QWidget*>(QStringLiteral("QBtn_InputNoise"))->isVisible());
@@ -163,21 +151,20 @@ private slots:
         QVERIFY(w);
         Choose(DelayEntry);
         Choose(SettingsEntry);
-        auto* dialog = OpenWindow<DelayDlg>();
-        QVERIFY(dialog && OpenWindow<SettingsWindow>());
+        auto* dialog = ShownWindow<DelayDlg>();
+        QVERIFY(dialog && ShownWindow<SettingsWindow>());
         const int processorDelay = 77;
-        device_->WithProcessor([&](SimProcessor& p) {
-            ChannelBlock channel;
-            std::memcpy(channel.data(), p.State().Channel(Frame::LiveProgram, 2), ChannelBlock::Size);
+        ChangeProcessorChannel(*device_, Frame::LiveProgram, 2, [&](ChannelBlock& channel) {
             channel.settings.setDelay(std::uint16_t(processorDelay));
-            std::memcpy(p.State().Channel(Frame::LiveProgram, 2), channel.data(), ChannelBlock::Size);
         });
         w->SLOT_USB_UnLink(false);
         QVERIFY(fx_->LinkGone());
         w->SLOT_AutoConnectUSB();
         QVERIFY(fx_->Connected(2));
         QCOMPARE(DelayBoxOf(dialog, 2)->value(), processorDelay);
-        QCOMPARE(OpenWindow<SettingsWindow>()->findChild<myPushButton*>(QStringLiteral("QBtn_Noise"))->isBtnChecked(),
+        QCOMPARE(ShownWindow<SettingsWindow>()
+                     ->findChild<myPushButton*>(QStringLiteral("QBtn_Noise"))
+                     ->isBtnChecked(),
                  CurSysData.noiseGate() != 0);
     }
 
@@ -190,7 +177,7 @@ private slots:
         QVERIFY(SelectOutput(w, 0));
         QVERIFY(ClickAnsweringLinkQuestion(FormButton(w, "QBtn_Link12"), LeftToRight));
         Choose(DelayEntry);
-        auto* dialog = OpenWindow<DelayDlg>();
+        auto* dialog = ShownWindow<DelayDlg>();
         QVERIFY(dialog);
         dialog->activateWindow();
         NumSpin* box = DelayBoxOf(dialog, 0);
@@ -231,12 +218,10 @@ private slots:
         }
         w->UpdateAllControls(false);
         Choose(DelayEntry);
-        auto* dialog = OpenWindow<DelayDlg>();
+        auto* dialog = ShownWindow<DelayDlg>();
         QVERIFY(dialog);
         QCOMPARE(DelayBoxOf(dialog, 2)->value(), 0);
-        SetFileDialogAnswerer([path](const FileDialogRequest&) { return path; });
-        fx_->Child<PresetFileBtn>("QB_File_Menu")->findChild<QMenu*>()->actions().first()->trigger();
-        SetFileDialogAnswerer({});
+        ChooseInFileMenu(w, OpenSingle, path);
         QCOMPARE(Delay(2), fileDelay);
         QCOMPARE(DelayBoxOf(dialog, 2)->value(), fileDelay);
     }
@@ -257,8 +242,7 @@ private slots:
         QAction* none = menu->actions().first();
         QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(none).center());
         QTRY_COMPARE(int(CurSysData.chType(2)), int(ChType::None));
-        QTRY_VERIFY_WITH_TIMEOUT(Received().contains(QStringLiteral("W t9 id%1 item0 p0 n8").arg(SysId::ChTypes))
-                                     && Settled(*device_),
+        QTRY_VERIFY_WITH_TIMEOUT(Received().contains(SystemWrite(SysId::ChTypes)) && Settled(*device_),
                                  LinkWaitMs);
         QCOMPARE(fx_->window->OutRoutes[2]->geometry(), shownBefore);
     }

@@ -4,6 +4,7 @@
 
 #include "WindowActions.h"
 #include "support/FrameBytes.h"
+#include "support/ProcessorState.h"
 #include "support/TestMain.h"
 
 #include "controls/SetLanguage.h"
@@ -22,23 +23,12 @@ namespace {
 constexpr int FactoryResetEntry = 2;
 constexpr int StoreSlot = 1;
 
-QByteArray ProcessorChannel(SimBusDevice& device, int program, int channel)
-{
-    return device.WithProcessor(
-        [&](SimProcessor& p) { return Sim::Bytes(p.State().Channel(program, channel), ChannelBlock::Size); });
-}
-
 QByteArray ProcessorSystemItem(SimBusDevice& device, int id)
 {
     return device.WithProcessor([&](SimProcessor& p) {
         const Sim::SystemItem* item = p.State().System(id);
         return QByteArray(reinterpret_cast<const char*>(item->data()), int(item->size()));
     });
-}
-
-bool Settled(SimBusDevice& device)
-{
-    return QTest::qWaitFor([&] { return PollsAfterLastRequest(device, 3); }, LinkWaitMs);
 }
 }
 
@@ -161,7 +151,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(fx_->loadOvers() >= 2 && !w->Overlay()->isVisible() && PollsAfterLastRequest(device, 3),
                                  LinkWaitMs);
         QCOMPARE(Described(ReceivedRequests(device)),
-                 QStringList{QStringLiteral("W t9 id%1 item0 p0 n8").arg(SysId::FactoryReset)} + FullReadDescribed());
+                 QStringList{SystemWrite(SysId::FactoryReset)} + FullReadDescribed());
         for (int c = 0; c < OutChannelMax; ++c) {
             QCOMPARE(BytesOf(CurProgram.channels[std::size_t(c)].data(), ChannelBlock::Size), factoryChannels.at(c));
             ChannelBlock factory;

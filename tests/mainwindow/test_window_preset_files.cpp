@@ -7,6 +7,7 @@
 #include "WindowActions.h"
 #include "support/DetectorFrames.h"
 #include "support/FrameBytes.h"
+#include "support/ProcessorState.h"
 #include "support/TestMain.h"
 #include "support/WindowInput.h"
 
@@ -30,25 +31,12 @@ using namespace testsupport;
 using namespace presettest;
 
 namespace {
-enum Entry { OpenSingle, SaveSingle, OpenAll, SaveAll };
 
 constexpr int LiveProgram = 0;
 constexpr int StoredPrograms = 6;
 const int ExchangedIds[] = {SysId::Input, SysId::Output, SysId::ChTypes, SysId::CurPreset, SysId::Power};
 // The live name's write.
-const QString RenameFrame = QStringLiteral("W t9 id0 item0 p0 n16");
-
-QAction* EntryOf(Ormix* w, Entry entry)
-{
-    return ChildOf<PresetFileBtn>(w, "QB_File_Menu")->findChild<QMenu*>()->actions().at(entry);
-}
-
-// Triggers an entry whose dialog returns the path.
-void Choose(Ormix* w, Entry entry, const QString& path)
-{
-    SetFileDialogAnswerer([path](const FileDialogRequest&) { return path; });
-    EntryOf(w, entry)->trigger();
-}
+const QString RenameFrame = NameWrite(LiveProgram);
 
 QString LiveName() { return FixedTextToQString(CurProgram.name(), ProgramHead::NameFieldSize); }
 
@@ -56,12 +44,6 @@ QString ProcessorName(SimBusDevice& device, int program)
 {
     return device.WithProcessor(
         [program](SimProcessor& p) { return FixedTextToQString(p.State().Name(program), ProgramHead::NameFieldSize); });
-}
-
-QByteArray ProcessorChannel(SimBusDevice& device, int program, int channel)
-{
-    return device.WithProcessor(
-        [&](SimProcessor& p) { return Sim::Bytes(p.State().Channel(program, channel), ChannelBlock::Size); });
 }
 
 QString EffectLabel(Ormix* w) { return ChildOf<QLabel>(w, "QLabel_CurEffName")->text(); }
@@ -76,24 +58,17 @@ bool NoRequest()
 // What the processor receives for a downloaded file and the rename after it.
 QStringList DownloadThenRename(bool complete)
 {
-    const QString systemWrite = QStringLiteral("W t9 id%1 item0 p0 n8");
-    const auto channels = [](int program) {
-        QStringList list;
-        for (int c = 0; c < OutChannelMax; ++c)
-            list << QStringLiteral("W t4 id%1 item0 p%2 n296").arg(c).arg(program);
-        return list;
-    };
-    QStringList frames{systemWrite.arg(SysId::Output)};
+    QStringList frames{SystemWrite(SysId::Output)};
     if (complete) {
         for (int id : ExchangedIds)
-            frames << systemWrite.arg(id);
+            frames << SystemWrite(id);
     }
-    frames << channels(LiveProgram);
+    frames << ChannelWrites(LiveProgram);
     if (complete) {
         for (int p = 1; p <= StoredPrograms; ++p)
-            frames << QStringLiteral("W t9 id0 item0 p%1 n16").arg(p) << channels(p);
+            frames << NameWrite(p) << ChannelWrites(p);
     }
-    frames << systemWrite.arg(SysId::Output) << RenameFrame;
+    frames << SystemWrite(SysId::Output) << RenameFrame;
     return frames;
 }
 
@@ -157,17 +132,6 @@ const NameCase NameCases[] = {
 const QString LeftOut = QStringLiteral("名称中有设备无法保存的字符！|1|0|2200");
 const QString SaveAllCut = QStringLiteral("USB连接已断开，整机场景文件未写入！|6|0|2200");
 
-// The message box showing, whatever its title; null when none shows.
-QMsgBox* ShownMsgBox()
-{
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        auto* box = qobject_cast<QMsgBox*>(top);
-        if (box && box->isVisible())
-            return box;
-    }
-    return nullptr;
-}
-
 // The payload of the name write for a program among the frames.
 QByteArray NameWritten(const QList<QByteArray>& frames, int program)
 {
@@ -184,7 +148,7 @@ struct RefusedCase {
     bool single;
     int group;
     const char* key;
-    Entry entry;
+    FileEntry entry;
     const char* message;
 };
 
@@ -229,9 +193,9 @@ private slots:
 
         Ormix* w = fx.Open();
         DetectorFrames::SettleImage();
-        QVERIFY(!EntryOf(w, OpenAll)->isEnabled());
-        QVERIFY(!EntryOf(w, SaveAll)->isEnabled());
-        Choose(w, OpenSingle, path);
+        QVERIFY(!FileMenuEntry(w, OpenAll)->isEnabled());
+        QVERIFY(!FileMenuEntry(w, SaveAll)->isEnabled());
+        ChooseInFileMenu(w, OpenSingle, path);
         QVERIFY(SameGroup(CurProgram, written));
         QCOMPARE(LiveName(), QStringLiteral("Share"));
         QCOMPARE(StripBox(w, 2, "QSpin_CH_Gain")->value(), int(written.channels[2].settings.gain()));
@@ -239,7 +203,7 @@ private slots:
         DetectorFrames detector;
         QCOMPARE(detector.Drain().size(), 0);
 
-        Choose(w, SaveSingle, files_.filePath(QStringLiteral("Saved Offline.vxis")));
+        ChooseInFileMenu(w, SaveSingle, files_.filePath(QStringLiteral("Saved Offline.vxis")));
         QCOMPARE(LiveName(), QStringLiteral("Share"));
         QVERIFY(NoRequest());
         QCOMPARE(fx.messages, QStringList{"保存场景成功！|2|0|2200"});
@@ -256,11 +220,11 @@ private slots:
         ResetHostState();
         QVERIFY(fx.OpenConnected(device));
         Ormix* w = fx.window.get();
-        QVERIFY(EntryOf(w, OpenAll)->isEnabled());
+        QVERIFY(FileMenuEntry(w, OpenAll)->isEnabled());
         QVERIFY(Settled(device));
         ForgetReceivedFrames(device);
 
-        Choose(w, OpenSingle, path);
+        ChooseInFileMenu(w, OpenSingle, path);
         QVERIFY(Downloaded(w, device));
         QCOMPARE(Described(ReceivedRequests(device)), DownloadThenRename(false));
         for (int c = 0; c < OutChannelMax; ++c)
@@ -285,7 +249,7 @@ private slots:
         QVERIFY(Settled(device));
         ForgetReceivedFrames(device);
 
-        Choose(w, OpenAll, path);
+        ChooseInFileMenu(w, OpenAll, path);
         QVERIFY(Downloaded(w, device));
         QCOMPARE(Described(ReceivedRequests(device)), DownloadThenRename(true));
         for (int p = 1; p <= StoredPrograms; ++p) {
@@ -315,7 +279,7 @@ private slots:
         QVERIFY(Settled(device));
         ForgetReceivedFrames(device);
 
-        Choose(w, OpenAll, path);
+        ChooseInFileMenu(w, OpenAll, path);
         QVERIFY(Downloaded(w, device));
         const QList<QByteArray> frames = ReceivedRequests(device);
         QCOMPARE(NameWritten(frames, 2), letters.left(13) + QByteArray(3, '\0'));
@@ -336,12 +300,12 @@ private slots:
         SetMsgBoxAnswerer({});
         const QString path = files_.filePath(QStringLiteral("Boxed Car.vxia"));
 
-        Choose(w, SaveAll, path);
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path) && ShownMsgBox(), LinkWaitMs);
-        QCOMPARE(ShownMsgBox()->findChild<QLabel*>(QStringLiteral("QMSG_content"))->text(),
+        ChooseInFileMenu(w, SaveAll, path);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path) && ShownWindow<QMsgBox>(), LinkWaitMs);
+        QCOMPARE(ShownWindow<QMsgBox>()->findChild<QLabel*>(QStringLiteral("QMSG_content"))->text(),
                  QStringLiteral("保存整机场景成功！"));
         // Held open while the window is asked to close.
-        ShownMsgBox()->findChild<QTimer*>()->stop();
+        ShownWindow<QMsgBox>()->findChild<QTimer*>()->stop();
         QVERIFY(EndsTheLoopOnRequest(w, CloseFromTheWindowManager));
     }
 
@@ -360,7 +324,7 @@ private slots:
         ForgetReceivedFrames(device);
         const QString path = files_.filePath(QStringLiteral("Cut Car.vxia"));
 
-        Choose(w, SaveAll, path);
+        ChooseInFileMenu(w, SaveAll, path);
         QTRY_VERIFY_WITH_TIMEOUT(!ReceivedRequests(device).isEmpty(), LinkWaitMs);
         device.Unplug();
         QVERIFY(fx.LinkGone());
@@ -392,7 +356,7 @@ private slots:
         QVERIFY(Settled(device));
         ForgetReceivedFrames(device);
 
-        Choose(w, OpenAll, path);
+        ChooseInFileMenu(w, OpenAll, path);
         // The window's next frame is the status poll the link asked for
         // before the load: it is answered late, the download at once.
         const auto framesReceived = [&] {
@@ -431,7 +395,7 @@ private slots:
         const QString path = files_.filePath(QStringLiteral("Saved Car.vxia"));
         ForgetReceivedFrames(device);
 
-        Choose(w, SaveAll, path);
+        ChooseInFileMenu(w, SaveAll, path);
         QVERIFY(!QFile::exists(path));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path) && fx.messages.size() == 1, LinkWaitMs);
         QVERIFY(Settled(device));
@@ -440,7 +404,7 @@ private slots:
         QStringList reads;
         for (int p = 1; p <= StoredPrograms; ++p)
             for (int c = 0; c < OutChannelMax; ++c)
-                reads << QStringLiteral("R t4 id%1 item119 p%2 n8").arg(c).arg(p);
+                reads << DescribedRead(Frame::TypeOutput, c, Frame::ItemWholeBlock, p);
         QCOMPARE(Described(ReceivedRequests(device)), reads + QStringList{RenameFrame});
         QCOMPARE(ProcessorName(device, LiveProgram), QStringLiteral("Saved Car"));
 
@@ -472,7 +436,7 @@ private slots:
         ForgetReceivedFrames(*device_);
         connected_->messages.clear();
 
-        Choose(w, OpenSingle, path);
+        ChooseInFileMenu(w, OpenSingle, path);
         QVERIFY(Downloaded(w, *device_));
         QCOMPARE(LiveName(), c.liveName);
         QCOMPARE(ProcessorName(*device_, LiveProgram), c.liveName);
@@ -504,7 +468,7 @@ private slots:
         }();
         const int gainShown = StripBox(w, 2, "QSpin_CH_Gain")->value();
 
-        Choose(w, c.entry, path);
+        ChooseInFileMenu(w, c.entry, path);
         QCOMPARE(connected_->messages, QStringList{QString::fromUtf8(c.message)});
         QVERIFY(!BusyFlag);
         {
@@ -524,11 +488,6 @@ private slots:
     }
 
 private:
-    // The change detector has sent everything and polls again.
-    static bool Settled(SimBusDevice& device)
-    {
-        return QTest::qWaitFor([&] { return PollsAfterLastRequest(device, 3); }, LinkWaitMs);
-    }
     // The download's overlay has come and gone, and the rename after it is out.
     static bool Downloaded(Ormix* w, SimBusDevice& device)
     {

@@ -22,18 +22,12 @@ using namespace testsupport;
 using namespace presettest;
 
 namespace {
-enum Entry { OpenAll = 2, SaveAll = 3 };
 
 const QString NotConnected = MessageRecord(QStringLiteral("未连接设备！"), 1, 0, 2200);
 
-QAction* EntryOf(Ormix* w, int entry)
-{
-    return ChildOf<PresetFileBtn>(w, "QB_File_Menu")->findChild<QMenu*>()->actions().at(entry);
-}
-
 QStringList ConnectReads()
 {
-    return QStringList{QStringLiteral("R t9 id%1 item0 p0 n8").arg(SysId::Version)} + FullReadDescribed();
+    return QStringList{DescribedRead(Frame::TypeSystem, SysId::Version, 0, 0)} + FullReadDescribed();
 }
 }
 
@@ -77,7 +71,7 @@ private slots:
         });
         fx.messages.clear();
 
-        EntryOf(w, entry)->trigger();
+        FileMenuEntry(w, entry)->trigger();
 
         QVERIFY(unlinkedInDialog);
         QVERIFY2(fx.messages.contains(NotConnected), qPrintable(fx.Shown()));

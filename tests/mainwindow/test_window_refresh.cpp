@@ -5,6 +5,7 @@
 // undoes the links. The effect name is shown translated where it is built in.
 
 #include "WindowActions.h"
+#include "support/ProcessorState.h"
 #include "support/TestMain.h"
 
 #include "controls/ComBoxBtn.h"
@@ -19,7 +20,6 @@
 
 #include <QLabel>
 
-#include <cstring>
 #include <functional>
 
 using namespace testsupport;
@@ -32,24 +32,6 @@ constexpr int RecalledProgram = 2;
 // which it is from the moment the window's file menu has its preset-file record.
 const char* const StartCodec = "UTF-8";
 const char* const NameCodec = "GBK";
-
-ChannelBlock ProcessorChannel(SimBusDevice& device, int program, int channel)
-{
-    ChannelBlock block;
-    device.WithProcessor([&](SimProcessor& p) {
-        std::memcpy(block.data(), p.State().Channel(program, channel), ChannelBlock::Size);
-        return 0;
-    });
-    return block;
-}
-
-void SetProcessorChannel(SimBusDevice& device, int program, int channel, const ChannelBlock& block)
-{
-    device.WithProcessor([&](SimProcessor& p) {
-        std::memcpy(p.State().Channel(program, channel), block.data(), ChannelBlock::Size);
-        return 0;
-    });
-}
 
 bool SetProcessorName(SimBusDevice& device, int program, const QString& name)
 {
@@ -153,11 +135,11 @@ private slots:
     {
         SimBusDevice device(NamedSim("coord-read"));
         WindowFixture fx;
-        ChannelBlock output2 = ProcessorChannel(device, LiveProgram, 1);
+        ChannelBlock output2 = ProcessorChannelBlock(device, LiveProgram, 1);
         output2.settings.setGain(420);
         SetProcessorChannel(device, LiveProgram, 1, output2);
         QVERIFY(SetProcessorName(device, LiveProgram, QStringLiteral("爵士")));
-        QVERIFY(WindowFixture::Plug(device));
+        QVERIFY(PlugSeen(device));
         Ormix* w = fx.Open();
         QVERIFY(QTest::qWaitForWindowExposed(w, LinkWaitMs));
         QVERIFY(LinkTwoPairs(w));
@@ -203,7 +185,7 @@ private slots:
         WindowFixture fx;
         std::array<ChannelBlock, OutChannelMax> recalled;
         for (int c = 0; c < OutChannelMax; ++c) {
-            ChannelBlock block = ProcessorChannel(device, RecalledProgram, c);
+            ChannelBlock block = ProcessorChannelBlock(device, RecalledProgram, c);
             block.settings.setGain(std::uint16_t(400 + 10 * c));
             block.settings.setPhase(1);
             for (int b = 0; b < ChannelBlock::BandCount; ++b)

@@ -8,7 +8,6 @@
 #include "support/WindowInput.h"
 
 #include "eqmath/EQFilter.h"
-#include "mainwindow/panels/CCFStatic.h"
 #include "model/ChannelTypes.h"
 #include "model/ProgramImages.h"
 
@@ -21,8 +20,6 @@ constexpr int DraggedBand = 3;
 constexpr int SidewaysPixels = 40;
 constexpr int TypedOutput = 2;
 constexpr int ReplyDelayMs = 60;
-
-CCFStatic* CurveView(Ormix* w) { return ChildOf<CCFStatic>(w, "QOutputEQ_Map"); }
 
 int ProcessorChType(SimBusDevice& device, int output)
 {
@@ -76,14 +73,8 @@ private slots:
         band.setGain(std::uint16_t(gain));
         const int freq = band.freq();
         window->UpdateAllControls(false);
-        CCFStatic* view = CurveView(window);
-        const QPoint from = view->mapTo(window, view->Filter().PointRects[DraggedBand].center().toPoint());
-        const QPoint to = from + QPoint(SidewaysPixels, 0);
-
-        QTest::mouseMove(window->windowHandle(), from);
-        QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, from);
-        QTest::mouseMove(window->windowHandle(), to);
-        QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, to);
+        const QPoint from = BandPoint(window, DraggedBand);
+        DragAsUser(window, from, from + QPoint(SidewaysPixels, 0));
 
         QVERIFY(band.freq() > freq);
         QCOMPARE(int(band.gain()), gain);
@@ -104,7 +95,7 @@ private slots:
             return 0;
         });
         QVERIFY(fx_->OpenConnected(device));
-        QVERIFY(QTest::qWaitFor([&] { return PollsAfterLastRequest(device, 3); }, LinkWaitMs));
+        QVERIFY(Settled(device));
         QCOMPARE(ProcessorChType(device, TypedOutput), code);
         QCOMPARE(int(CurSysData.chType(TypedOutput)), code);
         auto* type = ChildOf<QPushButton>(fx_->window->OutRoutes[TypedOutput], "QB_CH_TypeName");
@@ -121,7 +112,7 @@ private slots:
     {
         QFETCH(CloseRequest, request);
         SimBusDevice device(NamedSim("slow"));
-        QVERIFY(WindowFixture::Plug(device));
+        QVERIFY(PlugSeen(device));
         SimFaults slow;
         slow.delayMs = ReplyDelayMs;
         SetFaults(device, slow);

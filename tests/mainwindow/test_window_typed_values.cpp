@@ -28,16 +28,6 @@ int ProcessorGain(SimBusDevice& device)
     });
 }
 
-// A spot of the window that only the window itself covers.
-QPoint BackgroundSpot(QWidget* window)
-{
-    for (int y = window->height() / 2; y < window->height(); y += 4)
-        for (int x = 4; x < window->width(); x += 4)
-            if (!window->childAt(x, y))
-                return {x, y};
-    return {};
-}
-
 enum class Leave { BackgroundClick, CloseButton, WindowManagerClose };
 }
 Q_DECLARE_METATYPE(Leave)
@@ -65,8 +55,7 @@ private slots:
         QVERIFY(fx_->OpenConnected(device));
         Ormix* window = fx_->window.get();
         QCOMPARE(ProcessorGain(device), ZeroDb);
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(Activated(window));
         NumSpin* box = StripBox(window, Output, "QSpin_CH_Gain");
         QVERIFY(ClickAsUser(box));
         QTRY_VERIFY_WITH_TIMEOUT(box->hasFocus(), LinkWaitMs);

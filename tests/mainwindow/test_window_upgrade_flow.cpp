@@ -171,7 +171,7 @@ private slots:
         SimBusDevice other(NamedSim("other"));
         QVERIFY(fx_->OpenConnected(device));
         if (secondProcessor)
-            QVERIFY(WindowFixture::Plug(other));
+            QVERIFY(PlugSeen(other));
         DataCommunication* link = fx_->window->CurrentLink();
         UseImage(image);
         UpgradeDriver driver;

@@ -114,7 +114,7 @@ private slots:
         chosenConfig.restartAwayMs = LoaderAwayMs;
         SimBusDevice chosen(chosenConfig);
         QVERIFY(fx_->OpenConnected(linked));
-        QVERIFY(WindowFixture::Plug(chosen));
+        QVERIFY(PlugSeen(chosen));
         SimFaults goneAfterRestart;
         goneAfterRestart.stayAwayAfterRestart = true;
         SetFaults(chosen, goneAfterRestart);
@@ -251,7 +251,7 @@ private slots:
         SimBusDevice chosen(NamedSim("chosen"));
         SimBusDevice newcomer(NamedSim("chosen"));
         QVERIFY(fx_->OpenConnected(linked));
-        QVERIFY(WindowFixture::Plug(chosen));
+        QVERIFY(PlugSeen(chosen));
         UseImage(McuImage(100));
 
         UpgradeDriver driver;
@@ -265,7 +265,7 @@ private slots:
             chosen.Unplug();
             QVERIFY(removed.wait(LinkWaitMs) || !removed.isEmpty());
             if (replaced)
-                QVERIFY(WindowFixture::Plug(newcomer));
+                QVERIFY(PlugSeen(newcomer));
             QVERIFY(due);
             due->start(0);
         };
@@ -293,14 +293,14 @@ private slots:
         firstConfig.restartAwayMs = LoaderAwayMs;
         SimBusDevice sortsFirst(firstConfig);
         QVERIFY(fx_->OpenConnected(linked));
-        QVERIFY(WindowFixture::Plug(second));
+        QVERIFY(PlugSeen(second));
         UseImage(McuImage(100));
 
         UpgradeDriver driver;
         driver.inUpgradeDlg = [&](UpgradeDlg* dialog) {
             ClickUpdate(dialog);
             second.Unplug();
-            QVERIFY(WindowFixture::Plug(sortsFirst));
+            QVERIFY(PlugSeen(sortsFirst));
             QMenu* choice = dialog->findChild<QPushButton*>(QStringLiteral("QButton_Upgrade"))->menu();
             QVERIFY(choice);
             emit choice->aboutToShow();

@@ -18,7 +18,6 @@ using namespace testsupport;
 namespace {
 constexpr int ModeSaveAs = 0;
 constexpr int ModeLoad = 1;
-constexpr int SettledPolls = 3;
 
 enum class Way { Panel, Manager };
 enum class Action { Recall, Store, Delete };
@@ -32,21 +31,20 @@ using Steps = std::vector<Step>;
 
 Step Recall(int program)
 {
-    return {Action::Recall, program,
-            QStringList{SystemWrite(SysId::Output)} + ChannelReads(program)
-                + QStringList{NameWrite(0), SystemWrite(SysId::Output), SystemWrite(SysId::CurPreset)}};
+    return {Action::Recall, program, RecallFrames(program)};
 }
 Step Store(int program)
 {
-    return {Action::Store, program,
-            QStringList{NameWrite(program), NameWrite(0)} + ChannelWrites(program)
-                + QStringList{SystemWrite(SysId::CurPreset)}};
+    return {Action::Store, program, StoreFrames(program)};
 }
 Step DeleteCurrent(int program)
 {
-    return {Action::Delete, program, {NameWrite(program), SystemWrite(SysId::CurPreset)}};
+    return {Action::Delete, program, DeleteFrames(program, true)};
 }
-Step DeleteOther(int program) { return {Action::Delete, program, {NameWrite(program)}}; }
+Step DeleteOther(int program)
+{
+    return {Action::Delete, program, DeleteFrames(program, false)};
+}
 
 // The panel, or the manager's program dialog in the mode the step needs,
 // shown and active, with every question answered yes.
@@ -54,10 +52,7 @@ class StepWindow {
 public:
     StepWindow(Way way, Action action)
     {
-        SetMsgBoxAnswerer([this](const QString& text, int icon, int buttons, int autoCloseMs) {
-            asked << Asked(text, icon, buttons, autoCloseMs);
-            return 1;
-        });
+        RecordMessageBoxes(asked);
         if (way == Way::Panel) {
             window_ = std::make_unique<PresetForm>();
         } else {
@@ -130,7 +125,7 @@ class TestProgramStepsLink : public QObject {
             window.Take(step);
             expected += step.frames;
             QTRY_VERIFY_WITH_TIMEOUT(received().size() >= expected.size(), LinkWaitMs);
-            QVERIFY(QTest::qWaitFor([&] { return PollsAfterLastRequest(fixture_.device(), SettledPolls); }, LinkWaitMs));
+            QVERIFY(Settled(fixture_.device()));
             QCOMPARE(received(), expected);
             if (step.action == Action::Delete)
                 QCOMPARE(fixture_.ProcessorName(0), liveNameBefore);

@@ -98,6 +98,40 @@ inline QStringList Described(const QList<QByteArray>& frames)
     return list;
 }
 
+// Frames as Describe() writes them; a read asks with one empty item.
+inline QString DescribedWrite(int type, int id, int item, int program, int n)
+{
+    return QStringLiteral("W t%1 id%2 item%3 p%4 n%5").arg(type).arg(id).arg(item).arg(program).arg(n);
+}
+inline QString DescribedRead(int type, int id, int item, int program)
+{
+    return QStringLiteral("R t%1 id%2 item%3 p%4 n8").arg(type).arg(id).arg(item).arg(program);
+}
+// System items go to program 0; the name is the one item of 16 bytes.
+inline QString SystemWrite(int id)
+{
+    return DescribedWrite(Frame::TypeSystem, id, 0, 0, id == SysId::Name ? 16 : 8);
+}
+inline QString NameWrite(int program)
+{
+    return DescribedWrite(Frame::TypeSystem, SysId::Name, 0, program, 16);
+}
+// A program's six channel blocks, each whole in one frame.
+inline QStringList ChannelWrites(int program)
+{
+    QStringList list;
+    for (int c = 0; c < OutChannelMax; ++c)
+        list << DescribedWrite(Frame::TypeOutput, c, 0, program, ChannelBlock::Size);
+    return list;
+}
+inline QStringList ChannelReads(int program)
+{
+    QStringList list;
+    for (int c = 0; c < OutChannelMax; ++c)
+        list << DescribedRead(Frame::TypeOutput, c, 0, program);
+    return list;
+}
+
 // The link's read of the processor's settings after the version check:
 // system items 2, 5, 6, 52 and 8, the seven names, the six live channels.
 inline QStringList FullReadDescribed()
@@ -105,11 +139,11 @@ inline QStringList FullReadDescribed()
     const int systemIds[] = {SysId::Input, SysId::Output, SysId::ChTypes, SysId::CurPreset, SysId::Power};
     QStringList reads;
     for (int id : systemIds)
-        reads << QStringLiteral("R t9 id%1 item0 p0 n8").arg(id);
+        reads << DescribedRead(Frame::TypeSystem, id, 0, 0);
     for (int program = Frame::LiveProgram; program <= StoredProgramCount; ++program)
-        reads << QStringLiteral("R t9 id%1 item0 p%2 n8").arg(SysId::Name).arg(program);
+        reads << DescribedRead(Frame::TypeSystem, SysId::Name, 0, program);
     for (int channel = 0; channel < OutChannelMax; ++channel)
-        reads << QStringLiteral("R t4 id%1 item%2 p0 n8").arg(channel).arg(Frame::ItemWholeBlock);
+        reads << DescribedRead(Frame::TypeOutput, channel, Frame::ItemWholeBlock, 0);
     return reads;
 }
 

@@ -143,4 +143,12 @@ inline bool PollsAfterLastRequest(SimBusDevice& device, int polls)
     return trailing >= polls;
 }
 
+// Status polls in a row after which the link counts as having nothing more to send.
+constexpr int SettledPolls = 3;
+
+// Waits until the change detector has sent everything and polls again.
+inline bool Settled(SimBusDevice& device, int polls = SettledPolls)
+{
+    return QTest::qWaitFor([&] { return PollsAfterLastRequest(device, polls); }, LinkWaitMs);
+}
 }

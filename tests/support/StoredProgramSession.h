@@ -6,6 +6,7 @@
 
 #include "FrameBytes.h"
 #include "LinkSession.h"
+#include "ProcessorState.h"
 #include "ProgramImage.h"
 #include "model/ProgramImages.h"
 
@@ -48,40 +49,25 @@ inline QByteArray ProcessorName(SimBusDevice& device, int program)
     return device.WithProcessor(
         [&](SimProcessor& p) { return BytesOf(p.State().Name(program), ProgramHead::NameBytesStored); });
 }
-inline QByteArray ProcessorChannel(SimBusDevice& device, int program, int channel)
-{
-    return device.WithProcessor(
-        [&](SimProcessor& p) { return BytesOf(p.State().Channel(program, channel), WholeChannel); });
-}
 
-// Frames as Describe() writes them; a read asks with one empty item.
-inline QString DescribedWrite(int type, int id, int item, int program, int n)
+// The program jobs' frames. A recall reads the program's channels and makes it
+// current once its hold is over; a store writes both names and the channels;
+// a delete clears the marker only when the program was the current one.
+inline QStringList RecallFrames(int program)
 {
-    return QStringLiteral("W t%1 id%2 item%3 p%4 n%5").arg(type).arg(id).arg(item).arg(program).arg(n);
+    return QStringList{SystemWrite(SysId::Output)} + ChannelReads(program)
+           + QStringList{NameWrite(0), SystemWrite(SysId::Output), SystemWrite(SysId::CurPreset)};
 }
-inline QString DescribedRead(int type, int id, int item, int program)
+inline QStringList StoreFrames(int program)
 {
-    return QStringLiteral("R t%1 id%2 item%3 p%4 n8").arg(type).arg(id).arg(item).arg(program);
+    return QStringList{NameWrite(program), NameWrite(0)} + ChannelWrites(program)
+           + QStringList{SystemWrite(SysId::CurPreset)};
 }
-// System items go to program 0; the name is the one item of 16 bytes.
-inline QString SystemWrite(int id)
+inline QStringList DeleteFrames(int program, bool current)
 {
-    return DescribedWrite(Frame::TypeSystem, id, 0, 0, id == SysId::Name ? 16 : 8);
-}
-inline QString NameWrite(int program) { return DescribedWrite(Frame::TypeSystem, SysId::Name, 0, program, 16); }
-// A stored program's six channel blocks, each whole in one frame.
-inline QStringList ChannelWrites(int program)
-{
-    QStringList list;
-    for (int c = 0; c < 6; ++c)
-        list << DescribedWrite(Frame::TypeOutput, c, 0, program, WholeChannel);
-    return list;
-}
-inline QStringList ChannelReads(int program)
-{
-    QStringList list;
-    for (int c = 0; c < 6; ++c)
-        list << DescribedRead(Frame::TypeOutput, c, 0, program);
+    QStringList list{NameWrite(program)};
+    if (current)
+        list << SystemWrite(SysId::CurPreset);
     return list;
 }
 

@@ -5,6 +5,7 @@
 
 #include "support/LinkTimes.h"
 
+#include "controls/NumSpin.h"
 #include "controls/QMsgBox.h"
 #include "controls/myPushButton.h"
 #include "mainwindow/Ormix.h"
@@ -13,6 +14,7 @@
 #include "model/Selection.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
@@ -32,6 +34,27 @@ inline bool ClickAsUser(QWidget* control)
     QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       control->mapTo(top, control->rect().center()));
     return true;
+}
+
+// A spot of the window that only the window itself covers.
+inline QPoint BackgroundSpot(QWidget* window)
+{
+    for (int y = window->height() / 2; y < window->height(); y += 4)
+        for (int x = 4; x < window->width(); x += 4)
+            if (!window->childAt(x, y))
+                return {x, y};
+    return {};
+}
+
+// Presses at one point of the window, moves the held pointer to another and
+// lets go, as a hand drags.
+inline void DragAsUser(QWidget* window, const QPoint& from, const QPoint& to)
+{
+    QWindow* handle = window->windowHandle();
+    QTest::mouseMove(handle, from);
+    QTest::mousePress(handle, Qt::LeftButton, {}, from);
+    QTest::mouseMove(handle, to);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, to);
 }
 
 // Two left clicks on the middle of a control, handed to the window system
@@ -76,6 +99,16 @@ inline bool OnlyTheMainWindowShows(const QWidget* main)
                         [main](const QWidget* w) { return w != main && w->isVisible(); });
 }
 
+// The first shown top-level window of a kind.
+template <class T>
+T* ShownWindow()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<T*>(top); window && window->isVisible())
+            return window;
+    return nullptr;
+}
+
 // The message boxes showing under a title, oldest first.
 inline QList<QMsgBox*> ShownMsgBoxes(const QString& title)
 {
@@ -87,7 +120,12 @@ inline QList<QMsgBox*> ShownMsgBoxes(const QString& title)
     }
     return shown;
 }
-inline QList<QMsgBox*> LostLinkBoxes() { return ShownMsgBoxes(QStringLiteral("USB连接已断开")); }
+// The title of the box that tells the link is lost.
+inline const QString LostLinkTitle = QStringLiteral("USB连接已断开");
+inline QList<QMsgBox*> LostLinkBoxes()
+{
+    return ShownMsgBoxes(LostLinkTitle);
+}
 
 // Asks the window to close as request() does, from inside the program's event
 // loop run as main does: true when the window ended it with its own exit code.
@@ -127,6 +165,17 @@ inline void TypeAsUser(QWidget* window, const QString& text)
 {
     for (const QChar c : text)
         QTest::keyClick(window->windowHandle(), c.toLatin1());
+}
+
+// Clicks a box as a user does and types into it once its text is selected.
+inline bool TypeAsUserInto(QWidget* window, NumSpin* box, const QString& text)
+{
+    if (!ClickAsUser(box) || !QTest::qWaitFor([box] { return box->hasFocus(); }, LinkWaitMs)
+        || !QTest::qWaitFor([box] { return box->findChild<QLineEdit*>()->selectedText() == box->text(); },
+                            LinkWaitMs))
+        return false;
+    TypeAsUser(window, text);
+    return true;
 }
 
 // Empty when, once every box and the overlay have gone by themselves, the

@@ -8,6 +8,7 @@
 #include "model/GlobalConfig.h"
 #include "model/ParamImage.h"
 #include "model/TextHelpers.h"
+#include "support/MessageRecord.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -18,10 +19,7 @@
 
 constexpr int ProgramPanelWaitMs = 5000;
 
-inline QString Asked(const QString& text, int icon, int buttons, int autoCloseMs)
-{
-    return QStringLiteral("%1|%2|%3|%4").arg(text).arg(icon).arg(buttons).arg(autoCloseMs);
-}
+using testsupport::MessageRecord;
 
 inline QString NameOf(const ProgramBlock& block)
 {
@@ -33,10 +31,7 @@ public:
     // answer: what every question gets (1 yes or confirmed, 0 no or cancelled).
     explicit ProgramPanelFixture(int answer) : panel_(std::make_unique<PresetForm>())
     {
-        SetMsgBoxAnswerer([this, answer](const QString& text, int icon, int buttons, int autoCloseMs) {
-            asked << Asked(text, icon, buttons, autoCloseMs);
-            return answer;
-        });
+        testsupport::RecordMessageBoxes(asked, answer);
     }
     ~ProgramPanelFixture() { SetMsgBoxAnswerer({}); }
 

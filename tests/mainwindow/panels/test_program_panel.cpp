@@ -61,10 +61,16 @@ QStringList SetRequests()
     return set;
 }
 
-QString StoreQuestion(int n) { return Asked(QStringLiteral("是否保存音效到第%1组").arg(n), 2, 4, 0); }
-QString DeleteQuestion(int n) { return Asked(QStringLiteral("是否删除第%1组预置场景？").arg(n), 1, 1, 0); }
-const QString NotConnected = Asked(QStringLiteral("未连接设备！"), 1, 0, 2200);
-const QString NoDevice = Asked(QStringLiteral("未找到设备！"), 1, 0, 2200);
+QString StoreQuestion(int n)
+{
+    return MessageRecord(QStringLiteral("是否保存音效到第%1组").arg(n), 2, 4, 0);
+}
+QString DeleteQuestion(int n)
+{
+    return MessageRecord(QStringLiteral("是否删除第%1组预置场景？").arg(n), 1, 1, 0);
+}
+const QString NotConnected = MessageRecord(QStringLiteral("未连接设备！"), 1, 0, 2200);
+const QString NoDevice = MessageRecord(QStringLiteral("未找到设备！"), 1, 0, 2200);
 }
 Q_DECLARE_METATYPE(Mode)
 Q_DECLARE_METATYPE(ClickExpected)

@@ -35,14 +35,10 @@ private slots:
         QTest::addColumn<int>("program");
         QTest::addColumn<QStringList>("expected");
 
-        QTest::newRow("recall 2") << Action::Recall << 2
-            << QStringList{SystemWrite(SysId::Output)} + ChannelReads(2) +
-                   QStringList{NameWrite(0), SystemWrite(SysId::Output), SystemWrite(SysId::CurPreset)};
-        QTest::newRow("store 5") << Action::Store << 5
-            << QStringList{NameWrite(5), NameWrite(0)} + ChannelWrites(5) + QStringList{SystemWrite(SysId::CurPreset)};
+        QTest::newRow("recall 2") << Action::Recall << 2 << RecallFrames(2);
+        QTest::newRow("store 5") << Action::Store << 5 << StoreFrames(5);
         // The live program's own: its marker goes, its name stays.
-        QTest::newRow("delete 1") << Action::Delete << CurrentAtStart
-            << QStringList{NameWrite(CurrentAtStart), SystemWrite(SysId::CurPreset)};
+        QTest::newRow("delete 1") << Action::Delete << CurrentAtStart << DeleteFrames(CurrentAtStart, true);
     }
     void actionGivesTheJobFrames()
     {
@@ -65,7 +61,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(Described(ReceivedRequests(fixture_.device())), expected, LinkWaitMs);
         const int current = action == Action::Delete ? 0 : program;
         QCOMPARE(int(ReceivedRequests(fixture_.device()).last()[Frame::PayloadOffset]), current);
-        QVERIFY(QTest::qWaitFor([&] { return PollsAfterLastRequest(fixture_.device(), 3); }, LinkWaitMs));
+        QVERIFY(Settled(fixture_.device()));
         QCOMPARE(Described(ReceivedRequests(fixture_.device())), expected);
 
         QMutexLocker lock(&fixture_.link()->LinkMutex);
